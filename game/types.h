@@ -1,0 +1,56 @@
+#pragma once
+// Basic value types of the Board: positions, cells and the fixed sizes of the field.
+
+#include <cstdint>
+
+namespace tambly {
+
+inline constexpr int kColumns = 9;
+inline constexpr int kLines = 100;
+inline constexpr int kCellCount = kColumns * kLines;  // 900
+
+// A position on the Board. X is the column 1..9, Y the line 1..100.
+// (0, 0) means "no pick", (-1, -1) means "no cell".
+struct TPoint {
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    friend constexpr bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+inline constexpr TPoint kNoPick{0, 0};
+inline constexpr TPoint kNoCell{-1, -1};
+
+// One cell: 0 means empty (never written or crossed out), 1..9 the digit standing there.
+struct TPole {
+    std::int8_t Digit = 0;
+};
+
+// X offsets of the frames in the cell strip picture.
+enum Frame : int {
+    EmptyFrame = 0,
+    NormalFrame = 26,
+    PressedFrame = 52,
+    PickedFrame = 78,
+    SourceFrame = 104,
+    RangeStartFrame = 130,
+    RangeEndFrame = 156,
+};
+
+// Columns of the blink sheet, chosen by AnimKind.
+enum BlinkColumn : int {
+    ClearedColumn = 0,
+    RejectedColumn = 1,
+    HintColumn = 2,
+};
+
+// Cell geometry of the board image: a 25-pixel pitch.
+inline constexpr int kCellPitch = 25;
+inline constexpr int kBoardImageWidth = kColumns * kCellPitch;  // 225
+inline constexpr int kBoardImageHeight = kLines * kCellPitch;   // 2500
+
+// Pixel offset p to a 1-based cell index; the division truncates toward zero,
+// so -1..-24 still give 1.
+constexpr std::int32_t PixelToCell(std::int32_t p) { return p / kCellPitch + 1; }
+constexpr std::int32_t CellToPixel(std::int32_t i) { return i * kCellPitch - kCellPitch; }
+
+}  // namespace tambly
