@@ -1,0 +1,901 @@
+// Draws every picture the game carries in its resources and writes them as
+// PNG files into the folder named on the command line. From the project root:
+//   QT_QPA_PLATFORM=offscreen build/tools/tambly_make_art resources/images
+// The pictures are committed, so this only has to run when the art changes.
+
+#include <QColor>
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QPolygonF>
+#include <QRadialGradient>
+#include <QString>
+#include <QTransform>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kCell = 26;
+
+const QColor kGrid(112, 167, 234);
+const QColor kEmptyGrey(234, 234, 234);
+const QColor kWhite(255, 255, 255);
+const QColor kInk(209, 85, 66);
+const QColor kPaleInk(221, 128, 113);
+const QColor kSourceOrange(255, 180, 131);
+const QColor kSourceEdge(133, 157, 199);
+const QColor kBracketRed(244, 120, 120);
+const QColor kBracketEdge(133, 142, 199);
+const QColor kMenuKey(255, 0, 0);
+
+QString gSansFamily = QStringLiteral("DejaVu Sans");
+
+double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+
+int channel(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 255.0))); }
+
+// t = 0 gives a, t = 1 gives b.
+QColor mix(const QColor& a, const QColor& b, double t)
+{
+    return QColor(channel(a.red() + (b.red() - a.red()) * t),
+                  channel(a.green() + (b.green() - a.green()) * t),
+                  channel(a.blue() + (b.blue() - a.blue()) * t));
+}
+
+bool save(const QImage& img, const QString& dir, const char* name)
+{
+    const QString path = dir + QLatin1Char('/') + QLatin1String(name);
+    // Quality 0 asks the PNG writer for its strongest compression.
+    if (!img.save(path, "PNG", 0)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Soft blur for shadows and glows: three box passes approximate a Gaussian.
+
+void boxBlurLine(std::vector<double>& line, int radius)
+{
+    const int n = static_cast<int>(line.size());
+    std::vector<double> out(line.size());
+    double sum = 0.0;
+    const double width = 2.0 * radius + 1.0;
+    for (int i = -radius; i <= radius; ++i)
+        sum += line[static_cast<size_t>(std::clamp(i, 0, n - 1))];
+    for (int i = 0; i < n; ++i) {
+        out[static_cast<size_t>(i)] = sum / width;
+        sum += line[static_cast<size_t>(std::clamp(i + radius + 1, 0, n - 1))];
+        sum -= line[static_cast<size_t>(std::clamp(i - radius, 0, n - 1))];
+    }
+    line.swap(out);
+}
+
+// Blurs a premultiplied ARGB image in place, all four channels alike.
+void blur(QImage& img, int radius)
+{
+    const int w = img.width();
+    const int h = img.height();
+    std::array<std::vector<double>, 4> ch;
+    for (auto& c : ch)
+        c.assign(static_cast<size_t>(w * h), 0.0);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const size_t i = static_cast<size_t>(y * w + x);
+            ch[0][i] = qAlpha(row[x]);
+            ch[1][i] = qRed(row[x]);
+            ch[2][i] = qGreen(row[x]);
+            ch[3][i] = qBlue(row[x]);
+        }
+    }
+    for (auto& c : ch) {
+        std::vector<double> line;
+        for (int pass = 0; pass < 3; ++pass) {
+            line.resize(static_cast<size_t>(w));
+            for (int y = 0; y < h; ++y) {
+                std::copy_n(c.begin() + y * w, w, line.begin());
+                boxBlurLine(line, radius);
+                std::copy(line.begin(), line.end(), c.begin() + y * w);
+            }
+            line.resize(static_cast<size_t>(h));
+            for (int x = 0; x < w; ++x) {
+                for (int y = 0; y < h; ++y)
+                    line[static_cast<size_t>(y)] = c[static_cast<size_t>(y * w + x)];
+                boxBlurLine(line, radius);
+                for (int y = 0; y < h; ++y)
+                    c[static_cast<size_t>(y * w + x)] = line[static_cast<size_t>(y)];
+            }
+        }
+    }
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const size_t i = static_cast<size_t>(y * w + x);
+            const int a = channel(ch[0][i]);
+            row[x] = qRgba(std::min(channel(ch[1][i]), a), std::min(channel(ch[2][i]), a),
+                           std::min(channel(ch[3][i]), a), a);
+        }
+    }
+}
+
+QImage transparentLayer(int w, int h)
+{
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    return img;
+}
+
+QFont sansFont(double pixelSize, bool bold)
+{
+    QFont f(gSansFamily);
+    f.setPixelSize(static_cast<int>(std::lround(pixelSize)));
+    f.setBold(bold);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+// A text outline whose baseline centre sits at (cx, baseline).
+QPainterPath centredText(const QString& text, const QFont& font, double cx, double baseline)
+{
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    const QRectF box = path.boundingRect();
+    path.translate(cx - box.center().x(), baseline);
+    return path;
+}
+
+// ---------------------------------------------------------------------------
+// Cell frames
+
+QImage plainCell(const QColor& fill)
+{
+    QImage img(kCell, kCell, QImage::Format_RGB32);
+    img.fill(fill);
+    return img;
+}
+
+void border(QImage& img, const QColor& top, const QColor& left, const QColor& right,
+            const QColor& bottom)
+{
+    for (int i = 0; i < kCell; ++i) {
+        img.setPixelColor(i, 0, top);
+        img.setPixelColor(0, i, left);
+    }
+    for (int i = 0; i < kCell; ++i) {
+        img.setPixelColor(kCell - 1, i, right);
+        img.setPixelColor(i, kCell - 1, bottom);
+    }
+}
+
+void gridBorder(QImage& img) { border(img, kGrid, kGrid, kGrid, kGrid); }
+
+// A pen line that swells in the middle and thins at both ends, bowed a little
+// sideways so it reads as drawn by hand rather than by a ruler.
+QPainterPath penStroke(QPointF from, QPointF to, double bow, double endWidth, double midWidth)
+{
+    const QPointF d = to - from;
+    const double len = std::hypot(d.x(), d.y());
+    const QPointF n(-d.y() / len, d.x() / len);
+    const QPointF ctrl = (from + to) / 2.0 + n * bow;
+    constexpr int steps = 24;
+    QPolygonF left;
+    QPolygonF right;
+    for (int i = 0; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        const double u = 1.0 - t;
+        const QPointF p = from * (u * u) + ctrl * (2 * u * t) + to * (t * t);
+        const QPointF tangent = (ctrl - from) * (2 * u) + (to - ctrl) * (2 * t);
+        const double tl = std::hypot(tangent.x(), tangent.y());
+        const QPointF nn(-tangent.y() / tl, tangent.x() / tl);
+        const double w = endWidth + (midWidth - endWidth) * std::sin(M_PI * t);
+        left << p + nn * (w / 2);
+        right.prepend(p - nn * (w / 2));
+    }
+    QPainterPath path;
+    path.addPolygon(left + right);
+    path.closeSubpath();
+    path.addEllipse(from, endWidth / 2, endWidth / 2);
+    path.addEllipse(to, endWidth / 2, endWidth / 2);
+    return path.simplified();
+}
+
+// Pixel (x, y) has its centre at (x + 0.5, y + 0.5).
+QPointF px(double x, double y) { return {x + 0.5, y + 0.5}; }
+
+QPainterPath risingStroke() { return penStroke(px(7, 20), px(21, 6), 0.9, 1.5, 2.7); }
+QPainterPath fallingStroke() { return penStroke(px(6, 6.5), px(20.5, 20), -0.8, 1.5, 2.6); }
+
+void paintPath(QImage& img, const QPainterPath& path, const QColor& colour)
+{
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(path, colour);
+}
+
+QImage emptyFrame()
+{
+    QImage img = plainCell(kEmptyGrey);
+    gridBorder(img);
+    return img;
+}
+
+QImage normalFrame()
+{
+    QImage img = plainCell(kWhite);
+    gridBorder(img);
+    return img;
+}
+
+QImage pressedFrame()
+{
+    QImage img = plainCell(kWhite);
+    paintPath(img, risingStroke(), kInk);
+    gridBorder(img);
+    return img;
+}
+
+QImage crossFrame(const QColor& ink)
+{
+    QImage img = plainCell(kWhite);
+    paintPath(img, fallingStroke(), ink);
+    paintPath(img, risingStroke(), ink);
+    gridBorder(img);
+    return img;
+}
+
+// Strength of a soft square ring by the distance of a pixel from the frame
+// edge: strongest two to three pixels in, gone by about eight.
+double ringStrength(int x, int y)
+{
+    static constexpr std::array<double, 10> profile{0.0, 0.78, 1.0, 0.93, 0.72, 0.5,
+                                                    0.31, 0.16, 0.06, 0.0};
+    const int d = std::min({x, y, kCell - 1 - x, kCell - 1 - y});
+    return d < static_cast<int>(profile.size()) ? profile[static_cast<size_t>(d)] : 0.0;
+}
+
+QImage ringFrame(const QColor& ring, const QColor& edge)
+{
+    QImage img = plainCell(kWhite);
+    for (int y = 1; y < kCell - 1; ++y)
+        for (int x = 1; x < kCell - 1; ++x)
+            img.setPixelColor(x, y, mix(kWhite, ring, ringStrength(x, y)));
+    border(img, edge, edge, edge, edge);
+    return img;
+}
+
+// Coverage of the bracket band that runs along the top edge, for pixel (x, y):
+// two full rows, a soft row under them, thinning and fading towards the far end.
+double bracketBand(int along, int across)
+{
+    double width;
+    switch (across) {
+    case 1: width = 1.0; break;
+    case 2: width = 1.0; break;
+    case 3: width = 0.32; break;
+    default: return 0.0;
+    }
+    const double fade = clamp01((23.0 - along) / 9.0);
+    // The lower rows give out before the top one does, so the band tapers.
+    const double thin = across == 1 ? 1.0 : clamp01((20.5 - along) / 6.0);
+    return width * fade * thin;
+}
+
+QImage rangeStartFrame()
+{
+    QImage img = plainCell(kEmptyGrey);
+    for (int y = 1; y < kCell - 1; ++y)
+        for (int x = 1; x < kCell - 1; ++x) {
+            const double a = std::max(bracketBand(x, y), bracketBand(y, x));
+            img.setPixelColor(x, y, mix(kEmptyGrey, kBracketRed, a));
+        }
+    border(img, kBracketEdge, kBracketEdge, kGrid, kGrid);
+    // The corners shared with the untinted edges stay in the grid colour.
+    img.setPixelColor(kCell - 1, 0, kGrid);
+    img.setPixelColor(0, kCell - 1, kGrid);
+    return img;
+}
+
+QImage cellStrip()
+{
+    const std::array<QImage, 7> frames{emptyFrame(),
+                                       normalFrame(),
+                                       pressedFrame(),
+                                       crossFrame(kInk),
+                                       ringFrame(kSourceOrange, kSourceEdge),
+                                       rangeStartFrame(),
+                                       rangeStartFrame().mirrored(true, true)};
+    QImage strip(kCell * 7, kCell, QImage::Format_RGB32);
+    QPainter p(&strip);
+    for (size_t i = 0; i < frames.size(); ++i)
+        p.drawImage(kCell * static_cast<int>(i), 0, frames[i]);
+    return strip;
+}
+
+// ---------------------------------------------------------------------------
+// Blink sheet
+
+QImage clearedFrame(int from, int size)
+{
+    QImage img = plainCell(kWhite);
+    {
+        QPainter p(&img);
+        p.fillRect(from, from, size, size, kGrid);
+        p.fillRect(from + 1, from + 1, size - 2, size - 2, kEmptyGrey);
+    }
+    gridBorder(img);
+    return img;
+}
+
+QImage blinkSheet()
+{
+    QImage sheet(kCell * 3, kCell * 4, QImage::Format_RGB32);
+    QPainter p(&sheet);
+    auto put = [&](int column, int row, const QImage& frame) {
+        p.drawImage(kCell * column, kCell * row, frame);
+    };
+    put(0, 0, clearedFrame(10, 6));
+    put(0, 1, clearedFrame(7, 13));
+    put(0, 2, clearedFrame(3, 20));
+    put(0, 3, emptyFrame());
+
+    put(1, 0, crossFrame(kPaleInk));
+    put(1, 1, crossFrame(mix(kWhite, kPaleInk, 0.55)));
+    put(1, 2, crossFrame(mix(kWhite, kPaleInk, 0.24)));
+    put(1, 3, normalFrame());
+
+    const std::array<QColor, 3> hints{QColor(255, 67, 67), QColor(67, 255, 67),
+                                      QColor(67, 67, 255)};
+    for (int row = 0; row < 3; ++row) {
+        const QColor& c = hints[static_cast<size_t>(row)];
+        put(2, row, ringFrame(c, mix(kGrid, c, 0.4)));
+    }
+    put(2, 3, normalFrame());
+    return sheet;
+}
+
+// ---------------------------------------------------------------------------
+// Button glyphs
+
+QImage rewriteArrow()
+{
+    QImage img = transparentLayer(30, 41);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath arrow;
+    arrow.moveTo(10, 2.5);
+    arrow.quadTo(10, 1, 11.5, 1);
+    arrow.lineTo(18.5, 1);
+    arrow.quadTo(20, 1, 20, 2.5);
+    arrow.lineTo(20, 20);
+    arrow.lineTo(27.5, 20);
+    arrow.quadTo(29, 20, 28, 21.3);
+    arrow.lineTo(16, 38.8);
+    arrow.quadTo(15, 40.2, 14, 38.8);
+    arrow.lineTo(2, 21.3);
+    arrow.quadTo(1, 20, 2.5, 20);
+    arrow.lineTo(10, 20);
+    arrow.closeSubpath();
+
+    QLinearGradient body(0, 0, 30, 0);
+    body.setColorAt(0.0, QColor(172, 196, 164));
+    body.setColorAt(0.45, QColor(136, 164, 128));
+    body.setColorAt(1.0, QColor(94, 120, 90));
+    p.fillPath(arrow, body);
+    // A light rim down the left side gives the arrow some thickness.
+    QPainterPath rim;
+    rim.moveTo(11.6, 3);
+    rim.lineTo(11.6, 21.6);
+    rim.lineTo(5, 21.6);
+    p.setPen(QPen(QColor(220, 234, 214, 170), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(rim);
+    p.setPen(QPen(QColor(62, 84, 60), 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(arrow);
+    return img;
+}
+
+QImage undoArrow()
+{
+    QImage img = transparentLayer(14, 14);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath curve;
+    curve.moveTo(5.5, 12.6);
+    curve.lineTo(7.5, 12.6);
+    curve.cubicTo(14.2, 12.6, 14.2, 4.2, 7.5, 4.2);
+    curve.lineTo(5.0, 4.2);
+    p.setPen(QPen(QColor(24, 66, 170), 3.2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    p.drawPath(curve);
+    p.setPen(QPen(QColor(64, 128, 232), 1.6, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    p.drawPath(curve);
+    QPolygonF head;
+    head << QPointF(0.4, 4.2) << QPointF(6.0, -0.2) << QPointF(6.0, 8.6);
+    p.setPen(QPen(QColor(24, 66, 170), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(64, 128, 232));
+    p.drawPolygon(head);
+    return img;
+}
+
+// ---------------------------------------------------------------------------
+// Menu icons. The game keys out pure red, so an icon is drawn on transparency
+// first and then flattened: well-covered pixels are blended over a light menu
+// grey (keeping the smooth edges), faint ones become the red key.
+
+QImage flattenOnKey(const QImage& layer)
+{
+    const QColor menuGrey(240, 240, 240);
+    QImage out(layer.size(), QImage::Format_RGB32);
+    const QImage src = layer.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < src.height(); ++y)
+        for (int x = 0; x < src.width(); ++x) {
+            const QColor c = src.pixelColor(x, y);
+            if (c.alpha() < 90) {
+                out.setPixelColor(x, y, kMenuKey);
+                continue;
+            }
+            QColor m = mix(menuGrey, QColor(c.red(), c.green(), c.blue()), c.alphaF());
+            if (m == kMenuKey)
+                m = QColor(254, 0, 0);
+            out.setPixelColor(x, y, m);
+        }
+    return out;
+}
+
+QPolygonF arrowHead(QPointF tip, double angleDeg, double length, double halfWidth)
+{
+    const double a = angleDeg * M_PI / 180.0;
+    const QPointF dir(std::cos(a), std::sin(a));
+    const QPointF n(-dir.y(), dir.x());
+    const QPointF base = tip - dir * length;
+    QPolygonF poly;
+    poly << tip << base + n * halfWidth << base - n * halfWidth;
+    return poly;
+}
+
+QImage menuNew()
+{
+    QImage layer = transparentLayer(16, 16);
+    QPainter p(&layer);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double r = 5.0;
+    const QPointF centre(8.0, 8.0);
+    const QRectF circle(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
+    const QColor blue(34, 98, 212);
+    const QColor dark(18, 52, 132);
+    // Two arcs chasing each other clockwise, each ending in a head.
+    for (int half = 0; half < 2; ++half) {
+        const double start = 120.0 + 180.0 * half; // Qt angles: counter-clockwise, y up
+        const double sweep = -125.0;
+        QPainterPath arc;
+        arc.arcMoveTo(circle, start);
+        arc.arcTo(circle, start, sweep);
+        p.setPen(QPen(dark, 3.2, Qt::SolidLine, Qt::FlatCap));
+        p.drawPath(arc);
+        p.setPen(QPen(blue, 1.6, Qt::SolidLine, Qt::FlatCap));
+        p.drawPath(arc);
+        const double e = (start + sweep) * M_PI / 180.0;
+        const QPointF end(centre.x() + r * std::cos(e), centre.y() - r * std::sin(e));
+        // Clockwise on screen, turned a little inwards to follow the curve.
+        const double headAngle = std::atan2(std::cos(e), std::sin(e)) * 180.0 / M_PI + 18.0;
+        const double ha = headAngle * M_PI / 180.0;
+        const QPointF dir(std::cos(ha), std::sin(ha));
+        p.setPen(QPen(dark, 0.8, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+        p.setBrush(blue);
+        p.drawPolygon(arrowHead(end + dir * 3.4, headAngle, 4.6, 3.1));
+    }
+    p.end();
+    return flattenOnKey(layer);
+}
+
+QImage menuSave()
+{
+    QImage layer = transparentLayer(16, 16);
+    QPainter p(&layer);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath body;
+    body.moveTo(1.5, 2.5);
+    body.quadTo(1.5, 1.5, 2.5, 1.5);
+    body.lineTo(12.5, 1.5);
+    body.lineTo(14.5, 3.5);
+    body.lineTo(14.5, 13.5);
+    body.quadTo(14.5, 14.5, 13.5, 14.5);
+    body.lineTo(2.5, 14.5);
+    body.quadTo(1.5, 14.5, 1.5, 13.5);
+    body.closeSubpath();
+    QLinearGradient g(0, 1, 0, 15);
+    g.setColorAt(0, QColor(70, 104, 180));
+    g.setColorAt(1, QColor(38, 60, 120));
+    p.setPen(QPen(QColor(20, 32, 70), 1.0));
+    p.setBrush(g);
+    p.drawPath(body);
+    // Metal shutter with its window.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 206, 214));
+    p.drawRect(QRectF(4, 2, 7.5, 4.5));
+    p.setBrush(QColor(50, 60, 80));
+    p.drawRect(QRectF(8.5, 2.8, 1.8, 3.0));
+    // Paper label.
+    p.setPen(QPen(QColor(120, 130, 150), 0.8));
+    p.setBrush(QColor(250, 250, 246));
+    p.drawRect(QRectF(3.5, 8.5, 9, 6));
+    p.setPen(QPen(QColor(150, 160, 190), 0.7));
+    p.drawLine(QPointF(5, 10.6), QPointF(11, 10.6));
+    p.drawLine(QPointF(5, 12.4), QPointF(11, 12.4));
+    p.end();
+    return flattenOnKey(layer);
+}
+
+QImage menuOpen()
+{
+    QImage layer = transparentLayer(16, 16);
+    QPainter p(&layer);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor outline(132, 92, 24);
+    // Back of the folder with its tab.
+    QPainterPath back;
+    back.moveTo(1.5, 13.5);
+    back.lineTo(1.5, 3.5);
+    back.lineTo(5.5, 3.5);
+    back.lineTo(6.8, 5.0);
+    back.lineTo(12.5, 5.0);
+    back.lineTo(12.5, 13.5);
+    back.closeSubpath();
+    p.setPen(QPen(outline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(222, 170, 62));
+    p.drawPath(back);
+    // A sheet of paper peeking out.
+    p.setPen(QPen(QColor(150, 150, 150), 0.8));
+    p.setBrush(QColor(252, 252, 252));
+    p.drawRect(QRectF(3.5, 6.2, 8, 5));
+    // The front flap, swung open.
+    QPainterPath flap;
+    flap.moveTo(1.5, 13.5);
+    flap.lineTo(4.2, 7.8);
+    flap.lineTo(15.0, 7.8);
+    flap.lineTo(12.5, 13.5);
+    flap.closeSubpath();
+    QLinearGradient g(0, 8, 0, 14);
+    g.setColorAt(0, QColor(255, 230, 140));
+    g.setColorAt(1, QColor(240, 196, 84));
+    p.setPen(QPen(outline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(g);
+    p.drawPath(flap);
+    p.end();
+    return flattenOnKey(layer);
+}
+
+QImage menuScore()
+{
+    QImage layer = transparentLayer(16, 16);
+    QPainter p(&layer);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor outline(128, 86, 8);
+    QLinearGradient gold(3, 0, 13, 0);
+    gold.setColorAt(0, QColor(255, 236, 140));
+    gold.setColorAt(0.5, QColor(244, 196, 48));
+    gold.setColorAt(1, QColor(206, 146, 20));
+    // Handles first, so the bowl covers their inner ends.
+    p.setPen(QPen(outline, 2.4, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(0.8, 2.6, 5, 5.4), 90 * 16, 180 * 16);
+    p.drawArc(QRectF(10.2, 2.6, 5, 5.4), -90 * 16, 180 * 16);
+    p.setPen(QPen(QColor(244, 196, 48), 1.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(0.8, 2.6, 5, 5.4), 90 * 16, 180 * 16);
+    p.drawArc(QRectF(10.2, 2.6, 5, 5.4), -90 * 16, 180 * 16);
+    // Bowl.
+    QPainterPath bowl;
+    bowl.moveTo(3.5, 1.5);
+    bowl.lineTo(12.5, 1.5);
+    bowl.lineTo(12.5, 4.5);
+    bowl.cubicTo(12.5, 8.8, 9.8, 10.2, 8.0, 10.2);
+    bowl.cubicTo(6.2, 10.2, 3.5, 8.8, 3.5, 4.5);
+    bowl.closeSubpath();
+    p.setPen(QPen(outline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(gold);
+    p.drawPath(bowl);
+    // Stem and base.
+    p.drawRect(QRectF(7.0, 10.0, 2.0, 2.2));
+    p.drawRect(QRectF(4.5, 12.3, 7.0, 2.3));
+    p.end();
+    return flattenOnKey(layer);
+}
+
+QImage menuExit()
+{
+    QImage layer = transparentLayer(16, 16);
+    QPainter p(&layer);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 1, 0, 15);
+    g.setColorAt(0, QColor(226, 64, 56));
+    g.setColorAt(1, QColor(176, 26, 26));
+    p.setPen(QPen(QColor(110, 14, 14), 1.0));
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 2.2, 2.2);
+    p.setPen(QPen(QColor(255, 255, 255), 2.1, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(5.0, 5.0), QPointF(11.0, 11.0));
+    p.drawLine(QPointF(11.0, 5.0), QPointF(5.0, 11.0));
+    p.end();
+    return flattenOnKey(layer);
+}
+
+QImage menuHelp()
+{
+    QImage layer = transparentLayer(16, 16);
+    QPainter p(&layer);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Drawn as strokes rather than a font glyph: at this size a pen gives a
+    // fuller, rounder mark.
+    QPainterPath hook;
+    hook.moveTo(4.8, 5.8);
+    hook.cubicTo(4.8, 1.6, 11.8, 1.6, 11.5, 5.6);
+    hook.cubicTo(11.3, 7.8, 8.0, 7.8, 8.0, 9.6);
+    p.setPen(QPen(QColor(78, 78, 82), 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(hook);
+    p.setPen(QPen(QColor(150, 150, 156), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(hook);
+    p.setPen(QPen(QColor(78, 78, 82), 1.0));
+    p.setBrush(QColor(150, 150, 156));
+    p.drawEllipse(QPointF(8.0, 13.7), 1.5, 1.5);
+    p.end();
+    return flattenOnKey(layer);
+}
+
+// ---------------------------------------------------------------------------
+// Board cursor: a white pencil lying diagonally, its point on pixel (0, 0).
+
+QImage penCursor()
+{
+    QImage img = transparentLayer(32, 32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Draw along the u axis with v across it, then turn the pencil by 45
+    // degrees about the point so the point stays at the corner.
+    p.translate(0.35, 0.35);
+    p.rotate(45);
+    const double len = 27.0;
+    const double half = 3.6;
+    const double cone = 8.0;
+    const QColor outline(28, 28, 32);
+
+    QPainterPath wood;
+    wood.moveTo(0, 0);
+    wood.lineTo(cone, -half);
+    wood.lineTo(len - 1.5, -half);
+    wood.quadTo(len, -half, len, -half + 1.5);
+    wood.lineTo(len, half - 1.5);
+    wood.quadTo(len, half, len - 1.5, half);
+    wood.lineTo(cone, half);
+    wood.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255));
+    p.drawPath(wood);
+
+    // Shading along the lower flank and the bare wood of the cone.
+    p.setBrush(QColor(214, 218, 226));
+    p.drawRect(QRectF(cone, 1.1, len - cone - 1.2, half - 1.1));
+    QPainterPath graphite;
+    graphite.moveTo(0, 0);
+    graphite.lineTo(3.4, -1.55);
+    graphite.lineTo(3.4, 1.55);
+    graphite.closeSubpath();
+    p.setBrush(QColor(40, 40, 46));
+    p.drawPath(graphite);
+
+    p.setPen(QPen(outline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(wood);
+    p.drawLine(QPointF(cone, -half), QPointF(cone, half));
+    // Ferrule and eraser end.
+    p.drawLine(QPointF(len - 5.0, -half), QPointF(len - 5.0, half));
+    p.drawLine(QPointF(len - 3.6, -half), QPointF(len - 3.6, half));
+    p.end();
+
+    // The hot spot must be visibly part of the pencil.
+    img.setPixelColor(0, 0, outline);
+    return img.convertToFormat(QImage::Format_ARGB32);
+}
+
+// ---------------------------------------------------------------------------
+// Splash logo
+
+QImage logo()
+{
+    const int w = 500;
+    const int h = 375;
+    const QString title = QStringLiteral("Тамбли");
+    const QString version = QStringLiteral("2.0 beta");
+    const QString motto = QStringLiteral("игра в цифры");
+
+    QFont titleFont = sansFont(112, true);
+    {
+        QPainterPath probe;
+        probe.addText(0, 0, titleFont, title);
+        const double fit = 440.0 / probe.boundingRect().width();
+        if (fit < 1.0)
+            titleFont.setPixelSize(static_cast<int>(112 * fit));
+    }
+    const QPainterPath titlePath = centredText(title, titleFont, w / 2.0, 156);
+    QPainterPath versionPath;
+    {
+        QFont f = sansFont(58, true);
+        f.setItalic(true);
+        versionPath.addText(0, 0, f, version);
+        const QRectF box = versionPath.boundingRect();
+        // Right-aligned under the title, a little indented.
+        versionPath.translate(titlePath.boundingRect().right() - 6 - box.right(), 230);
+    }
+    QFont mottoFont = sansFont(30, false);
+    mottoFont.setLetterSpacing(QFont::AbsoluteSpacing, 3.0);
+    const QPainterPath mottoPath = centredText(motto, mottoFont, w / 2.0, 296);
+
+    QImage img = transparentLayer(w, h);
+
+    // Soft dark shadow under every line of lettering.
+    QImage shadow = transparentLayer(w, h);
+    {
+        QPainter p(&shadow);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(6, 7);
+        p.setPen(QPen(QColor(0, 0, 0), 5.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(0, 0, 0));
+        p.drawPath(titlePath);
+        p.drawPath(versionPath);
+        p.drawPath(mottoPath);
+    }
+    blur(shadow, 5);
+
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(0.72);
+    p.drawImage(0, 0, shadow);
+    p.setOpacity(1.0);
+
+    const QRectF tb = titlePath.boundingRect();
+    QLinearGradient titleFill(0, tb.top(), 0, tb.bottom());
+    titleFill.setColorAt(0.0, QColor(196, 226, 255));
+    titleFill.setColorAt(0.48, QColor(112, 167, 234));
+    titleFill.setColorAt(0.52, QColor(78, 136, 214));
+    titleFill.setColorAt(1.0, QColor(34, 78, 160));
+    p.setPen(QPen(QColor(16, 34, 78), 4.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(titlePath);
+    p.fillPath(titlePath, titleFill);
+    p.setPen(QPen(QColor(255, 255, 255, 110), 1.2));
+    p.drawPath(titlePath.translated(0, 0));
+
+    const QRectF vb = versionPath.boundingRect();
+    QLinearGradient versionFill(0, vb.top(), 0, vb.bottom());
+    versionFill.setColorAt(0.0, QColor(255, 206, 150));
+    versionFill.setColorAt(0.5, QColor(236, 120, 84));
+    versionFill.setColorAt(1.0, QColor(176, 58, 40));
+    p.setPen(QPen(QColor(74, 20, 12), 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(versionPath);
+    p.fillPath(versionPath, versionFill);
+
+    p.setPen(QPen(QColor(20, 28, 48), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(mottoPath);
+    p.fillPath(mottoPath, QColor(246, 246, 250));
+    p.end();
+    return img.convertToFormat(QImage::Format_ARGB32);
+}
+
+// ---------------------------------------------------------------------------
+// About picture: the maker's name glowing blue on black.
+
+QImage aboutPicture()
+{
+    const int w = 400;
+    const int h = 221;
+    QFont font = sansFont(40, true);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 2.0);
+    // Centred on the part of the picture that the window shows (396 wide).
+    const QPainterPath name = centredText(QStringLiteral("Kelvor Games"), font, 198.0, 198.0);
+
+    QImage glow = transparentLayer(w, h);
+    {
+        QPainter p(&glow);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(30, 90, 255), 6.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(30, 90, 255));
+        p.drawPath(name);
+    }
+    QImage wide = glow;
+    blur(wide, 9);
+    // The tight halo is dimmer and thinner than the wide one, so the letters
+    // keep a crisp edge inside the light.
+    glow.fill(Qt::transparent);
+    {
+        QPainter p(&glow);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(16, 56, 200), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(16, 56, 200));
+        p.drawPath(name);
+    }
+    blur(glow, 2);
+
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setCompositionMode(QPainter::CompositionMode_Plus);
+    p.drawImage(0, 0, wide);
+    p.drawImage(0, 0, wide);
+    p.drawImage(0, 0, glow);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+
+    // A faint line of light under the name, like a reflection on glass.
+    QLinearGradient line(20, 0, 376, 0);
+    line.setColorAt(0.0, QColor(40, 110, 255, 0));
+    line.setColorAt(0.5, QColor(90, 160, 255, 200));
+    line.setColorAt(1.0, QColor(40, 110, 255, 0));
+    p.fillRect(QRectF(20, 210, 356, 1.5), line);
+
+    const QRectF nb = name.boundingRect();
+    QLinearGradient core(0, nb.top(), 0, nb.bottom());
+    core.setColorAt(0.0, QColor(236, 246, 255));
+    core.setColorAt(1.0, QColor(138, 192, 255));
+    p.fillPath(name, core);
+    p.end();
+    return img;
+}
+
+void loadDejaVu()
+{
+    const QString dir = QStringLiteral("/usr/share/fonts/truetype/dejavu/");
+    for (const char* file : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
+                             "DejaVuSans-BoldOblique.ttf"}) {
+        const int id = QFontDatabase::addApplicationFont(dir + QLatin1String(file));
+        if (id >= 0) {
+            const QStringList families = QFontDatabase::applicationFontFamilies(id);
+            if (!families.isEmpty())
+                gSansFamily = families.first();
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <output-folder>\n", argv[0]);
+        return 2;
+    }
+    loadDejaVu();
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(out)) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(out));
+        return 1;
+    }
+
+    bool ok = true;
+    ok &= save(cellStrip(), out, "cell_strip.png");
+    ok &= save(blinkSheet(), out, "blink_sheet.png");
+    ok &= save(rewriteArrow().convertToFormat(QImage::Format_ARGB32), out, "rewrite_arrow.png");
+    ok &= save(undoArrow().convertToFormat(QImage::Format_ARGB32), out, "undo_arrow.png");
+    ok &= save(menuNew(), out, "menu_new.png");
+    ok &= save(menuSave(), out, "menu_save.png");
+    ok &= save(menuOpen(), out, "menu_open.png");
+    ok &= save(menuScore(), out, "menu_score.png");
+    ok &= save(menuExit(), out, "menu_exit.png");
+    ok &= save(menuHelp(), out, "menu_help.png");
+    ok &= save(penCursor(), out, "pen_cursor.png");
+    ok &= save(logo(), out, "logo.png");
+    ok &= save(aboutPicture(), out, "about.png");
+    return ok ? 0 : 1;
+}
