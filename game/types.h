@@ -23,6 +23,7 @@ inline constexpr TPoint kNoCell{-1, -1};
 // One cell: 0 means empty (never written or crossed out), 1..9 the digit standing there.
 struct TPole {
     std::int8_t Digit = 0;
+    friend constexpr bool operator==(const TPole&, const TPole&) = default;
 };
 
 // X offsets of the frames in the cell strip picture.

@@ -1,0 +1,86 @@
+// The Board itself: the reset for a new game, the search for the last digit,
+// and the drawing of cells with the board's own rules.
+
+#include "game/game.h"
+
+namespace tambly {
+
+Game::Game(GameHost& host) : host_(host) {}
+
+TPoint Game::FindLastCell() const {
+    for (int line = kLines; line >= 1; --line)
+        for (int column = kColumns; column >= 1; --column)
+            if (Cells[column][line].Digit > 0) return {column, line};
+    return kNoCell;
+}
+
+void Game::NewBoard() {
+    FirstPick = kNoPick;
+    SecondPick = kNoPick;
+    LastCell = {9, 3};
+    AnimKind = 0;
+    ComboCount = 0;
+    MovesMade = 0;
+    LinesWritten = 3;
+    host_.SetMessage("");
+    for (auto& column : Cells) column.fill(TPole{});
+    for (int i = 1; i <= kColumns; ++i) Cells[i][1].Digit = static_cast<std::int8_t>(i);
+    // Lines 2 and 3 hold the numbers 11 to 19 written one after another.
+    std::int8_t run = 0;
+    for (int index = 10; index <= 27; ++index) {
+        const TPoint p = IndexToCell(index);
+        Cells[p.X][p.Y].Digit = index % 2 == 0 ? std::int8_t{1} : ++run;
+    }
+    PressedCell = kNoCell;
+}
+
+void Game::DrawSprite(TPoint p, int frame) {
+    if (IsOnBoard(p)) host_.DrawSprite(p.X, p.Y, frame);
+}
+
+void Game::DrawCell(TPoint p, int frame) {
+    if (!IsOnBoard(p)) return;
+    const int digit = Cells[p.X][p.Y].Digit;
+    host_.DrawSprite(p.X, p.Y, digit == 0 ? EmptyFrame : frame);
+    if (digit != 0) host_.DrawDigit(p.X, p.Y, digit);
+}
+
+void Game::DrawBlinkFrame(TPoint p, int kind, int row) {
+    if (!IsOnBoard(p)) return;
+    host_.DrawBlinkFrame(p.X, p.Y, kind, row);
+    const int digit = Cells[p.X][p.Y].Digit;
+    if (digit != 0) host_.DrawDigit(p.X, p.Y, digit);
+}
+
+void Game::StopBlink() {
+    if (!BlinkRunning) return;
+    BlinkRunning = false;
+    host_.StopTimer1();
+}
+
+void Game::StopSlide() {
+    if (!SlideRunning) return;
+    SlideRunning = false;
+    host_.StopTimer2();
+}
+
+void Game::StopAnimations() {
+    StopBlink();
+    StopSlide();
+}
+
+void Game::LoadBoard(const std::array<std::array<std::int8_t, kColumns>, kLines>& lines,
+                     int lineCount, std::int32_t moves, std::int32_t linesWritten) {
+    StopAnimations();
+    for (int line = 1; line <= kLines; ++line)
+        for (int column = 1; column <= kColumns; ++column)
+            Cells[column][line].Digit =
+                line <= lineCount ? lines[line - 1][column - 1] : std::int8_t{0};
+    MovesMade = moves;
+    LinesWritten = linesWritten;
+    UndoTop = 0;
+    LastCell = FindLastCell();
+    RefreshBoard();
+}
+
+}  // namespace tambly

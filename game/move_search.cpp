@@ -1,0 +1,160 @@
+// The rewrite button's search for moves still possible, the estimate of how
+// many remain, and the hint for the last one.
+
+#include <algorithm>
+#include <array>
+
+#include "game/game.h"
+
+namespace tambly {
+
+namespace {
+
+// The five classes of digits that pair with each other: {1,9} {2,8} {3,7} {4,6} {5}.
+int DigitClass(int digit) { return digit == 5 ? 4 : std::min(digit, 10 - digit) - 1; }
+
+}  // namespace
+
+void Game::SpeedButton1Click() {
+    // A won game has nothing to rewrite, and the line being slid away must not
+    // change before it is shifted.
+    if (SlideRunning || BlinkRunning || FindLastCell() == kNoCell) return;
+    host_.SetMessageColour(MessageColour::Red);
+    host_.SetMessage("Подождите, идет проверка");
+    CheckMoves();
+}
+
+void Game::CheckMoves() {
+    host_.SetRewriteEnabled(false);
+    const MoveSearchResult found = FindMoves();
+    if (!found.Found) {
+        host_.SetMessageColour(MessageColour::WindowText);
+        host_.SetMessage("");
+        host_.SetStatusText("");
+        Rewrite();
+        return;
+    }
+    const std::int32_t n = CountMoves();
+    if (n == 1) {
+        FirstPick = found.A;
+        SecondPick = found.B;
+        AnimKind = HintColumn;
+        AnimFrame = 0;
+        host_.PlayCue("Hint");
+        BlinkRunning = true;
+        host_.StartTimer1();
+        // Like the blink of a judged pair, the hint takes no clicks; the
+        // refresh at its end gives the board back.
+        host_.SetBoardEnabled(false);
+    } else {
+        host_.PlayCue("non_down");
+    }
+    const std::string text = MovesLeftText(n);
+    host_.SetMessageColour(MessageColour::Green);
+    host_.SetMessage(text);
+    host_.SetStatusText(text);
+}
+
+void Game::AddCandidate(TPoint p) {
+    for (std::int32_t i = 1; i <= CandidateList.Count; ++i)
+        if (CandidateList.Points[i] == p) return;
+    CandidateList.Add(p, 0);
+}
+
+std::int32_t Game::CountMoves() {
+    std::array<std::int32_t, 5> perClass{};
+    for (std::int32_t i = 1; i <= CandidateList.Count; ++i) {
+        const int digit = DigitAt(CandidateList.Points[i]);
+        if (digit > 0) ++perClass[DigitClass(digit)];
+    }
+    std::int32_t total = 0;
+    for (const std::int32_t c : perClass) total += c / 2;
+    CandidateList.Clear();
+    return total;
+}
+
+std::string Game::MovesLeftText(std::int32_t count) {
+    const std::string s = std::to_string(count);
+    std::string suffix = " ходов";
+    if (count < 10 || count > 20) {
+        const char last = s.back();
+        if (last == '1')
+            suffix = " ход";
+        else if (last == '2' || last == '3' || last == '4')
+            suffix = " хода";
+    }
+    return "Еще есть " + s + suffix;
+}
+
+// Two digit cells are neighbours exactly when one is the other's nearest digit
+// up or down its column, left or right along its line, or before or after it in
+// reading order. So each cell has at most six partners, found by one pass per
+// direction; walking the cells in reading order and their partners in reading
+// order meets the moves in the same order as testing every ordered pair would.
+MoveSearchResult Game::FindMoves() {
+    constexpr int kNone = 0;
+    // Neighbour indices per cell index (1..900); 0 means none.
+    std::array<std::array<std::int16_t, 6>, kCellCount + 1> near{};
+
+    int previous = kNone;
+    for (int i = 1; i <= kCellCount; ++i) {
+        const TPoint p = IndexToCell(i);
+        if (Cells[p.X][p.Y].Digit == 0) continue;
+        if (previous != kNone) {
+            near[i][0] = static_cast<std::int16_t>(previous);
+            near[previous][1] = static_cast<std::int16_t>(i);
+        }
+        previous = i;
+    }
+    for (int column = 1; column <= kColumns; ++column) {
+        int above = kNone;
+        for (int line = 1; line <= kLines; ++line) {
+            if (Cells[column][line].Digit == 0) continue;
+            const int i = CellToIndex({column, line});
+            if (above != kNone) {
+                near[i][2] = static_cast<std::int16_t>(above);
+                near[above][3] = static_cast<std::int16_t>(i);
+            }
+            above = i;
+        }
+    }
+    for (int line = 1; line <= kLines; ++line) {
+        int left = kNone;
+        for (int column = 1; column <= kColumns; ++column) {
+            if (Cells[column][line].Digit == 0) continue;
+            const int i = CellToIndex({column, line});
+            if (left != kNone) {
+                near[i][4] = static_cast<std::int16_t>(left);
+                near[left][5] = static_cast<std::int16_t>(i);
+            }
+            left = i;
+        }
+    }
+
+    MoveSearchResult result;
+    std::array<bool, kCellCount + 1> listed{};
+    auto list = [&](int index) {
+        if (listed[index]) return;
+        listed[index] = true;
+        CandidateList.Add(IndexToCell(index), 0);
+    };
+    for (int a = 1; a <= kCellCount; ++a) {
+        const TPoint pa = IndexToCell(a);
+        if (Cells[pa.X][pa.Y].Digit == 0) continue;
+        std::array<std::int16_t, 6> partners = near[a];
+        std::sort(partners.begin(), partners.end());
+        int lastSeen = kNone;
+        for (const int b : partners) {
+            if (b == kNone || b == lastSeen) continue;
+            lastSeen = b;
+            const TPoint pb = IndexToCell(b);
+            if (!IsPairMatch(pa, pb)) continue;
+            list(a);
+            list(b);
+            result = {true, pa, pb};
+        }
+    }
+    return result;
+}
+
+}  // namespace tambly

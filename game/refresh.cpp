@@ -1,0 +1,82 @@
+// The refresh after every change of the Board: removal of fully crossed-out
+// lines with their slide, the redraw, the counters and the win.
+
+#include "game/game.h"
+
+namespace tambly {
+
+void Game::RefreshBoard() {
+    FindEmptyLine();
+    for (int line = 1; line <= kLines; ++line)
+        for (int column = 1; column <= kColumns; ++column)
+            DrawCell({column, line}, Cells[column][line].Digit > 0 ? NormalFrame : EmptyFrame);
+    if (FirstPick.X != 0 && SecondPick.X != 0) {
+        FirstPick = kNoPick;
+        SecondPick = kNoPick;
+    }
+    host_.SetBoardEnabled(true);
+    host_.SetRewriteEnabled(true);
+    host_.SetMovesLabel(std::to_string(MovesMade));
+    host_.SetLinesLabel(std::to_string(LinesWritten));
+    if (UndoTop == 0) host_.SetUndoEnabled(false);
+    CheckWin();
+}
+
+void Game::FindEmptyLine() {
+    const int last = FindLastCell().Y;
+    for (int line = 1; line <= last - 1; ++line) {
+        bool empty = true;
+        for (int column = 1; column <= kColumns && empty; ++column)
+            empty = Cells[column][line].Digit == 0;
+        if (empty) {
+            StartLineRemoval(line);
+            return;
+        }
+    }
+}
+
+void Game::StartLineRemoval(std::int32_t line) {
+    host_.PlayCue("Del_line");
+    RemovedLineTop = CellToPixel(line + 1);
+    host_.SlideCapture(RemovedLineTop);
+    AnimFrame = 1;
+    SlideRunning = true;
+    host_.StartTimer2();
+}
+
+void Game::Timer2Timer() {
+    if (!SlideRunning) return;
+    if (AnimFrame >= kSlideEndFrame) {
+        StopSlide();
+        ShiftLinesUp(PixelToCell(RemovedLineTop) - 1);
+        return;
+    }
+    host_.SlideDraw(RemovedLineTop - 1 - 2 * AnimFrame);
+    ++AnimFrame;
+}
+
+void Game::ShiftLinesUp(std::int32_t line) {
+    const int last = FindLastCell().Y;
+    for (int column = 1; column <= kColumns; ++column)
+        for (int k = line; k <= last; ++k)
+            Cells[column][k].Digit = k + 1 <= kLines ? Cells[column][k + 1].Digit : std::int8_t{0};
+    UndoTop = 0;
+    --LastCell.Y;
+    RefreshBoard();
+}
+
+void Game::CheckWin() {
+    if (FindLastCell() != kNoCell) return;
+    UndoTop = 0;
+    host_.PlayCue("Win");
+    const std::string lines = host_.LinesLabel();
+    const std::string name =
+        host_.AskName("Поздравляем вы выиграли!!!",
+                      "Ваш рекорд " + lines + " строк.\rВведите Ваше имя:", "Игрок");
+    host_.AddRecordsEntry(name + " - строк = " + lines + ", ходов = " + host_.MovesLabel() + ".");
+    // A won game has nothing left to rewrite; the button stays off until the
+    // Board holds digits again.
+    host_.SetRewriteEnabled(false);
+}
+
+}  // namespace tambly

@@ -1,0 +1,108 @@
+#pragma once
+// A GameHost that records what the player would see and hear, in order, and
+// keeps the last frame drawn on every cell so tests can read the screen.
+
+#include <array>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/game_host.h"
+#include "game/types.h"
+
+namespace tambly::testing {
+
+struct CellPicture {
+    int frame = -1;  // strip frame, or -1 when a blink frame was drawn last
+    int blinkKind = -1;
+    int blinkRow = -1;
+    int digit = 0;  // digit laid over it, 0 for none
+};
+
+class FakeHost : public GameHost {
+public:
+    std::vector<std::string> events;
+    std::array<std::array<CellPicture, kLines + 1>, kColumns + 1> screen{};
+
+    bool boardEnabled = true, rewriteEnabled = true, undoEnabled = false;
+    bool timer1 = false, timer2 = false;
+    std::string message, status, moves = "0", lines = "3";
+    MessageColour colour = MessageColour::WindowText;
+    std::vector<std::string> cues, records, infos;
+    std::deque<bool> confirmAnswers;   // answers to Confirm, true when empty
+    std::deque<std::string> names;     // answers to AskName; empty means Cancel
+    std::string lastNamePrompt;
+    int pausedMs = 0;
+    bool recordDrawing = false;  // drawing events are many; keep them out unless asked
+
+    void DrawSprite(int c, int l, int frame) override {
+        if (!OnBoard(c, l)) return;
+        screen[c][l] = CellPicture{frame, -1, -1, 0};
+        if (recordDrawing) Log("sprite " + Pos(c, l) + " " + std::to_string(frame));
+    }
+    void DrawDigit(int c, int l, int digit) override {
+        if (!OnBoard(c, l)) return;
+        EXPECT_TRUE(digit >= 1 && digit <= 9) << "digit " << digit;
+        screen[c][l].digit = digit;
+        if (recordDrawing) Log("digit " + Pos(c, l) + " " + std::to_string(digit));
+    }
+    void DrawBlinkFrame(int c, int l, int kind, int row) override {
+        if (!OnBoard(c, l)) return;
+        screen[c][l] = CellPicture{-1, kind, row, 0};
+        Log("blink " + Pos(c, l) + " " + std::to_string(kind) + " " + std::to_string(row));
+    }
+    void SlideCapture(int top) override { Log("slide-capture " + std::to_string(top)); }
+    void SlideDraw(int y) override { Log("slide-draw " + std::to_string(y)); }
+    void RepaintNow() override { Log("repaint"); }
+    void SetBoardEnabled(bool on) override { boardEnabled = on; }
+    void SetRewriteEnabled(bool on) override { rewriteEnabled = on; }
+    void SetUndoEnabled(bool on) override { undoEnabled = on; }
+    void SetMessage(const std::string& t) override { message = t; }
+    void SetMessageColour(MessageColour c) override { colour = c; }
+    void SetStatusText(const std::string& t) override { status = t; }
+    void SetMovesLabel(const std::string& t) override { moves = t; }
+    void SetLinesLabel(const std::string& t) override { lines = t; }
+    std::string MovesLabel() const override { return moves; }
+    std::string LinesLabel() const override { return lines; }
+    void StartTimer1() override { timer1 = true; Log("timer1 start"); }
+    void StopTimer1() override { timer1 = false; Log("timer1 stop"); }
+    void StartTimer2() override { timer2 = true; Log("timer2 start"); }
+    void StopTimer2() override { timer2 = false; Log("timer2 stop"); }
+    void PlayCue(const std::string& name) override { cues.push_back(name); Log("cue " + name); }
+    void AddRecordsEntry(const std::string& e) override { records.push_back(e); Log("record " + e); }
+    void ShowInfo(const std::string& t) override { infos.push_back(t); Log("info " + t); }
+    bool Confirm(const std::string& t) override {
+        Log("confirm " + t);
+        if (confirmAnswers.empty()) return true;
+        const bool a = confirmAnswers.front();
+        confirmAnswers.pop_front();
+        return a;
+    }
+    std::string AskName(const std::string& caption, const std::string& prompt,
+                        const std::string& initial) override {
+        Log("ask " + caption);
+        lastNamePrompt = prompt;
+        if (names.empty()) return initial;
+        std::string n = names.front();
+        names.pop_front();
+        return n;
+    }
+    void Pause(int ms) override { pausedMs += ms; Log("pause " + std::to_string(ms)); }
+
+    void Clear() { events.clear(); cues.clear(); }
+
+    static std::string Pos(int c, int l) { return std::to_string(c) + "," + std::to_string(l); }
+
+private:
+    // Nothing may ever be drawn outside the board image.
+    static bool OnBoard(int c, int l) {
+        const bool on = c >= 1 && c <= kColumns && l >= 1 && l <= kLines;
+        EXPECT_TRUE(on) << "drawing at " << c << "," << l;
+        return on;
+    }
+    void Log(std::string e) { events.push_back(std::move(e)); }
+};
+
+}  // namespace tambly::testing
