@@ -89,45 +89,34 @@ std::string Game::MovesLeftText(std::int32_t count) {
 // Two digit cells are neighbours exactly when one is the other's nearest digit
 // up or down its column, left or right along its line, or before or after it in
 // reading order. So each cell has at most six partners, found by one pass per
-// direction; walking the cells in reading order and their partners in reading
-// order meets the moves in the same order as testing every ordered pair would.
+// direction. In reading order they always come as: up, left, before, after,
+// right, down (equal ones next to each other), so walking the cells in reading
+// order and each cell's partners in that order meets the moves in the same
+// order as testing every ordered pair would.
 MoveSearchResult Game::FindMoves() {
-    constexpr int kNone = 0;
-    // Neighbour indices per cell index (1..900); 0 means none.
-    std::array<std::array<std::int16_t, 6>, kCellCount + 1> near{};
+    // Digits by reading-order index 1..900; index 0 stands for "none".
+    std::array<std::int8_t, kCellCount + 1> digit{};
+    for (int line = 1; line <= kLines; ++line)
+        for (int column = 1; column <= kColumns; ++column)
+            digit[(line - 1) * kColumns + column] = Cells[column][line].Digit;
 
-    int previous = kNone;
-    for (int i = 1; i <= kCellCount; ++i) {
-        const TPoint p = IndexToCell(i);
-        if (Cells[p.X][p.Y].Digit == 0) continue;
-        if (previous != kNone) {
-            near[i][0] = static_cast<std::int16_t>(previous);
-            near[previous][1] = static_cast<std::int16_t>(i);
-        }
-        previous = i;
-    }
-    for (int column = 1; column <= kColumns; ++column) {
-        int above = kNone;
-        for (int line = 1; line <= kLines; ++line) {
-            if (Cells[column][line].Digit == 0) continue;
-            const int i = CellToIndex({column, line});
-            if (above != kNone) {
-                near[i][2] = static_cast<std::int16_t>(above);
-                near[above][3] = static_cast<std::int16_t>(i);
-            }
-            above = i;
-        }
-    }
+    std::array<std::int16_t, kCellCount + 1> up{}, down{}, left{}, right{}, before{}, after{};
+    std::array<std::int16_t, kColumns + 1> lastInColumn{};
+    std::int16_t lastSeen = 0;
     for (int line = 1; line <= kLines; ++line) {
-        int left = kNone;
+        std::int16_t lastInLine = 0;
         for (int column = 1; column <= kColumns; ++column) {
-            if (Cells[column][line].Digit == 0) continue;
-            const int i = CellToIndex({column, line});
-            if (left != kNone) {
-                near[i][4] = static_cast<std::int16_t>(left);
-                near[left][5] = static_cast<std::int16_t>(i);
-            }
-            left = i;
+            const auto i = static_cast<std::int16_t>((line - 1) * kColumns + column);
+            if (digit[i] == 0) continue;
+            up[i] = lastInColumn[column];
+            down[lastInColumn[column]] = i;
+            lastInColumn[column] = i;
+            left[i] = lastInLine;
+            right[lastInLine] = i;
+            lastInLine = i;
+            before[i] = lastSeen;
+            after[lastSeen] = i;
+            lastSeen = i;
         }
     }
 
@@ -139,19 +128,16 @@ MoveSearchResult Game::FindMoves() {
         CandidateList.Add(IndexToCell(index), 0);
     };
     for (int a = 1; a <= kCellCount; ++a) {
-        const TPoint pa = IndexToCell(a);
-        if (Cells[pa.X][pa.Y].Digit == 0) continue;
-        std::array<std::int16_t, 6> partners = near[a];
-        std::sort(partners.begin(), partners.end());
-        int lastSeen = kNone;
+        if (digit[a] == 0) continue;
+        const int partners[] = {up[a], left[a], before[a], after[a], right[a], down[a]};
+        int previous = 0;
         for (const int b : partners) {
-            if (b == kNone || b == lastSeen) continue;
-            lastSeen = b;
-            const TPoint pb = IndexToCell(b);
-            if (!IsPairMatch(pa, pb)) continue;
+            if (b == 0 || b == previous) continue;
+            previous = b;
+            if (digit[a] != digit[b] && digit[a] + digit[b] != 10) continue;
             list(a);
             list(b);
-            result = {true, pa, pb};
+            result = {true, IndexToCell(a), IndexToCell(b)};
         }
     }
     return result;
