@@ -1,0 +1,76 @@
+#include "storage/records_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "storage/cp1251.h"
+#include "storage/file_io.h"
+#include "storage/text_lines.h"
+
+namespace tambly {
+
+namespace {
+
+bool CheckCodec(const QString& path, QString* error) {
+    if (Cp1251Available()) return true;
+    if (error != nullptr) {
+        *error = QStringLiteral(
+                     "Не удается работать с файлом «%1»: в этой сборке программы нет "
+                     "кодировки Windows-1251.")
+                     .arg(QDir::toNativeSeparators(path));
+    }
+    return false;
+}
+
+}  // namespace
+
+QStringList ParseRecords(const QByteArray& text) {
+    QStringList entries;
+    for (const QByteArray& line : SplitTextLines(text)) entries.append(DecodeCp1251(line));
+    return entries;
+}
+
+QByteArray FormatRecords(const QStringList& entries) {
+    QByteArray out;
+    for (const QString& entry : entries) {
+        out += EncodeCp1251(MakeStorable(entry));
+        out += "\r\n";
+    }
+    return out;
+}
+
+QString MakeStorable(const QString& text) {
+    QString oneLine = text;
+    for (QChar& c : oneLine) {
+        if (c == u'\r' || c == u'\n') {
+            c = u' ';
+        } else if (c == u'\0') {
+            c = u'?';
+        }
+    }
+    return KeepCp1251(oneLine);
+}
+
+QString RecordsEntry(const QString& name, const QString& lines, const QString& moves) {
+    return MakeStorable(name) + QStringLiteral(" - строк = ") + lines +
+           QStringLiteral(", ходов = ") + moves + u'.';
+}
+
+bool ReadRecordsFile(const QString& path, QStringList* out, QString* error) {
+    if (!QFileInfo::exists(path)) {
+        out->clear();
+        return true;
+    }
+    if (!CheckCodec(path, error)) return false;
+    QByteArray bytes;
+    if (!ReadWholeFile(path, &bytes, error)) return false;
+    *out = ParseRecords(bytes);
+    return true;
+}
+
+bool WriteRecordsFile(const QString& path, const QStringList& entries, QString* error) {
+    if (!CheckCodec(path, error)) return false;
+    return WriteFileAtomically(path, FormatRecords(entries), error);
+}
+
+}  // namespace tambly

@@ -1,0 +1,33 @@
+#pragma once
+// The records file: one line of Windows-1251 text per won game, CR LF after each.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace tambly {
+
+// Relative to the current directory; the program never creates "Data".
+inline constexpr char RecordsFile[] = "Data/champions.sav";
+
+// Every line is an entry, an empty one included; a NUL ends the text.
+QStringList ParseRecords(const QByteArray& text);
+
+// Each entry as Windows-1251 followed by CR LF; entries pass through MakeStorable.
+QByteArray FormatRecords(const QStringList& entries);
+
+// The text as the file will hold it: line breaks become spaces (an entry must stay
+// one line), and characters Windows-1251 cannot hold, or a NUL that would cut the
+// file short, become '?'. Showing this text shows exactly what will be read back.
+QString MakeStorable(const QString& text);
+
+// name, " - строк = ", lines, ", ходов = ", moves, "."
+QString RecordsEntry(const QString& name, const QString& lines, const QString& moves);
+
+// A missing file is no error: the list is then empty.
+bool ReadRecordsFile(const QString& path, QStringList* out, QString* error);
+
+// Replaces the file whole, or leaves it as it was on failure.
+bool WriteRecordsFile(const QString& path, const QStringList& entries, QString* error);
+
+}  // namespace tambly

@@ -1,0 +1,38 @@
+#pragma once
+// The settings file "kelvor.ini" beside the program: the main window's size and
+// position and the two options.
+
+#include <QString>
+#include <cstdint>
+
+namespace tambly {
+
+inline constexpr char SettingsFileName[] = "kelvor.ini";
+
+struct Settings {
+    int Width = 352;
+    int Height = 617;
+    int X = 10;
+    int Y = 10;
+    bool Sound = true;
+    bool Showlogo = true;
+};
+
+// A signed 32-bit decimal number; a value of more than two characters that begins
+// with "0x" or "0X", or one that begins with "$", is hexadecimal. Whitespace around
+// it is allowed. Anything else, and any number outside the 32-bit range, gives def.
+std::int32_t ParseIniInt(const QString& value, std::int32_t def);
+
+// The directory of the running program's own file plus "/kelvor.ini", whatever the
+// current directory is. Needs a QCoreApplication.
+QString SettingsFilePath();
+
+// A missing or unreadable file, a missing section or key, or a value that is not a
+// number gives the default. An option is on exactly when its number is not 0.
+Settings ReadSettings(const QString& path);
+
+// Writes the six keys into the file, keeping everything else the file holds. The file
+// is created when missing, and replaced whole or not at all.
+bool WriteSettings(const QString& path, const Settings& settings, QString* error);
+
+}  // namespace tambly

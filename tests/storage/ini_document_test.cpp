@@ -1,0 +1,130 @@
+#include "storage/ini_document.h"
+
+#include <gtest/gtest.h>
+
+#include "test_files.h"
+
+namespace tambly {
+namespace {
+
+void SetOurSixKeys(IniDocument& ini) {
+    ini.setValue("Size", "Width", "400");
+    ini.setValue("Size", "Height", "617");
+    ini.setValue("Position", "X", "-20");
+    ini.setValue("Position", "Y", "10");
+    ini.setValue("Options", "Sound", "0");
+    ini.setValue("Options", "Showlogo", "1");
+}
+
+TEST(IniDocumentTest, KeepsEveryOtherLineByteForByte) {
+    const QByteArray before =
+        "; settings of the game\r\n"
+        "\r\n"
+        "[Other]\r\n"
+        "Width=999\r\n"
+        "  odd line without equals  \r\n"
+        "[size]\r\n"
+        "  width = 352   \r\n"
+        "height=617   \r\n"
+        "\r\n"
+        "# about the position\r\n"
+        "[Position]\r\n"
+        "X=10\r\n"
+        "Extra=\xE4\xE0\r\n"
+        "\r\n"
+        "[Tail]\r\n"
+        "a=b\r\n";
+    IniDocument ini = IniDocument::fromBytes(before);
+    SetOurSixKeys(ini);
+    // Width keeps its spelling and spacing but takes the new value; Height had the
+    // same value already and stays as it was, trailing spaces included; Y goes after
+    // the last key of its section; Options is new and comes last.
+    const QByteArray after =
+        "; settings of the game\r\n"
+        "\r\n"
+        "[Other]\r\n"
+        "Width=999\r\n"
+        "  odd line without equals  \r\n"
+        "[size]\r\n"
+        "  width = 400\r\n"
+        "height=617   \r\n"
+        "\r\n"
+        "# about the position\r\n"
+        "[Position]\r\n"
+        "X=-20\r\n"
+        "Extra=\xE4\xE0\r\n"
+        "Y=10\r\n"
+        "\r\n"
+        "[Tail]\r\n"
+        "a=b\r\n"
+        "[Options]\r\n"
+        "Sound=0\r\n"
+        "Showlogo=1\r\n";
+    EXPECT_EQ(ini.toBytes(), after);
+}
+
+TEST(IniDocumentTest, NewDocumentUsesCrLfAndOurOrder) {
+    IniDocument ini;
+    SetOurSixKeys(ini);
+    EXPECT_EQ(ini.toBytes(), QByteArray("[Size]\r\nWidth=400\r\nHeight=617\r\n"
+                                        "[Position]\r\nX=-20\r\nY=10\r\n"
+                                        "[Options]\r\nSound=0\r\nShowlogo=1\r\n"));
+}
+
+struct StyleCase {
+    const char* name;
+    friend void PrintTo(const StyleCase& c, std::ostream* os) { *os << c.name; }
+    QByteArray before;
+    QByteArray after;
+};
+
+class IniLineEndTest : public ::testing::TestWithParam<StyleCase> {};
+
+TEST_P(IniLineEndTest, AddedLinesFollowTheFilesLineEnds) {
+    IniDocument ini = IniDocument::fromBytes(GetParam().before);
+    ini.setValue("Size", "Height", "617");
+    ini.setValue("Options", "Sound", "1");
+    EXPECT_EQ(ini.toBytes(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniLineEndTest,
+    ::testing::Values(
+        StyleCase{"Lf", "[Size]\nWidth=1\n", "[Size]\nWidth=1\nHeight=617\n[Options]\nSound=1\n"},
+        StyleCase{"Cr", "[Size]\rWidth=1\r", "[Size]\rWidth=1\rHeight=617\r[Options]\rSound=1\r"},
+        StyleCase{"LastLineWithoutEnd", "[Size]\r\nWidth=1",
+                  "[Size]\r\nWidth=1\r\nHeight=617\r\n[Options]\r\nSound=1\r\n"},
+        StyleCase{"MixedKeepsEachOwnEnd", "[Size]\nWidth=1\r\n; note\r",
+                  "[Size]\nWidth=1\r\nHeight=617\n; note\r[Options]\nSound=1\n"}),
+    test::CaseName());
+
+TEST(IniDocumentTest, ReadsLikeWindowsIniFiles) {
+    const IniDocument ini = IniDocument::fromBytes(
+        "Stray=1\r\n"
+        "[OPTIONS]\r\n"
+        "; Sound=7\r\n"
+        "sound =  2 \r\n"
+        "Sound=3\r\n"
+        "Empty=\r\n"
+        "[Options]\r\n"
+        "Showlogo=0\r\n");
+    EXPECT_EQ(ini.value("Options", "Sound"), QStringLiteral("2"));
+    EXPECT_TRUE(ini.has("options", "EMPTY"));
+    EXPECT_EQ(ini.value("Options", "Empty"), QString());
+    // Only the first section of a name counts, and a key before any section is in none.
+    EXPECT_FALSE(ini.has("Options", "Showlogo"));
+    EXPECT_FALSE(ini.has("", "Stray"));
+    EXPECT_FALSE(ini.has("Options", "Width"));
+    EXPECT_FALSE(ini.has("Size", "Width"));
+}
+
+TEST(IniDocumentTest, ByteOrderMarkDoesNotHideTheFirstSection) {
+    const QByteArray bytes = "\xEF\xBB\xBF[Size]\r\nWidth=512\r\n";
+    IniDocument ini = IniDocument::fromBytes(bytes);
+    EXPECT_EQ(ini.value("Size", "Width"), QStringLiteral("512"));
+    ini.setValue("Size", "Width", "512");
+    EXPECT_EQ(ini.toBytes(), bytes);
+}
+
+}  // namespace
+}  // namespace tambly
