@@ -1,0 +1,145 @@
+// The Help window: layout, the rules text to the letter, and the kept tab.
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "windows/help_form.h"
+
+using tambly::TForm5;
+
+class HelpFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowHasAFixedFrameWithACloseBoxOnly() {
+        TForm5 form;
+        QCOMPARE(form.windowTitle(), QStringLiteral("Справка"));
+        QCOMPARE(form.size(), QSize(321, 257));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        const Qt::WindowFlags flags = form.windowFlags();
+        QCOMPARE(form.windowType(), Qt::Window);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!form.isVisible());
+    }
+
+    void controlsStandWhereTheyBelong_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<QSize>("size");  // empty: sized to its text
+        QTest::newRow("PageControl1") << "PageControl1" << QPoint(0, 0) << QSize(321, 257);
+        QTest::newRow("Label1") << "Label1" << QPoint(0, 0) << QSize();
+        QTest::newRow("Label13") << "Label13" << QPoint(96, 0) << QSize(206, 13);
+        QTest::newRow("Memo1") << "Memo1" << QPoint(0, 24) << QSize(305, 201);
+        QTest::newRow("Label11") << "Label11" << QPoint(104, 48) << QSize();
+        QTest::newRow("Label10") << "Label10" << QPoint(80, 72) << QSize(161, 57);
+    }
+    void controlsStandWhereTheyBelong() {
+        QFETCH(QString, name);
+        QFETCH(QPoint, place);
+        QFETCH(QSize, size);
+        TForm5 form;
+        auto* control = form.findChild<QWidget*>(name);
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->pos(), place);
+        if (size.isValid()) {
+            QCOMPARE(control->size(), size);
+        } else {
+            QVERIFY(control->width() >= control->sizeHint().width());
+        }
+    }
+
+    void tabsAreInOrderAndTheFirstIsOpen() {
+        TForm5 form;
+        QCOMPARE(form.PageControl1->count(), 2);
+        QCOMPARE(form.PageControl1->tabText(0), QStringLiteral("О программе"));
+        QCOMPARE(form.PageControl1->tabText(1), QStringLiteral("Благодарности"));
+        QCOMPARE(form.PageControl1->widget(0), form.TabSheet1);
+        QCOMPARE(form.PageControl1->widget(1), form.TabSheet3);
+        QCOMPARE(form.PageControl1->currentIndex(), 0);
+        QCOMPARE(form.Label1->parentWidget(), form.TabSheet1);
+        QCOMPARE(form.Memo1->parentWidget(), form.TabSheet1);
+        QCOMPARE(form.Label10->parentWidget(), form.TabSheet3);
+    }
+
+    void labelsCarryTheirTextsAndColours() {
+        TForm5 form;
+        QCOMPARE(form.Label1->text(), QStringLiteral("Игра Тамбли 2.0"));
+        QCOMPARE(form.Label13->text(), QString());
+        QCOMPARE(form.Label11->text(), QStringLiteral("Большое спасибо!!!"));
+        QCOMPARE(form.Label11->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+        QVERIFY(!form.Label10->text().isEmpty());
+        QVERIFY(form.Label10->wordWrap());
+        QVERIFY(form.Label10->heightForWidth(form.Label10->width()) <= form.Label10->height());
+        QCOMPARE(form.Label10->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    }
+
+    void memoHoldsTheRulesLineForLine() {
+        // Typed out again here, blanks at both ends included.
+        const QStringList expected = {
+            "    Цель зачеркнуть (кликнуть) все пары цифр, которые ",
+            "равны или в сумме дают десять, и находятся рядом ",
+            "справа, слева, сверху, снизу, конец одной строки ",
+            "начало следующей строки, за минимальное ",
+            "количество строк.",
+            "",
+            "<<< Когда ходов больше нет нажмите переписать. >>>",
+            "",
+            "    Подсчет количества оставшихся ходов ",
+            "производится на данный момент.",
+            "    Когда остается один ход кнопка одна из пар кнопок ",
+            "для этого хода ",
+            "мигает при нажатии кнопки \"Переписать\".",
+            "    Количество ходов это сколько ходов Вы можете ",
+            "сделать не включая ходы которые могут появиться.",
+            "",
+            "Пустые строки автоматически удаляются, а нижние",
+            "подтягиваются вверх. После этого ходы можно ",
+            "отменять до этого момента.",
+            "",
+            "Если все игровое поле заполнится вы проиграете.",
+        };
+        TForm5 form;
+        const QStringList lines = form.Memo1->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 21);
+        for (int i = 0; i < expected.size(); ++i) {
+            QVERIFY2(lines.at(i) == expected.at(i), qPrintable(QStringLiteral("line %1").arg(i + 1)));
+        }
+    }
+
+    void memoIsReadOnlyButSelectableWrappedAndScrollable() {
+        TForm5 form;
+        form.ShowHelp();
+        const QString before = form.Memo1->toPlainText();
+        form.Memo1->setFocus();
+        QTest::keyClicks(form.Memo1, QStringLiteral("xyz"));
+        QTest::keyClick(form.Memo1, Qt::Key_Backspace);
+        QCOMPARE(form.Memo1->toPlainText(), before);
+        QVERIFY(form.Memo1->isReadOnly());
+        QVERIFY(form.Memo1->textInteractionFlags() & Qt::TextSelectableByMouse);
+        QCOMPARE(form.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(form.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    }
+
+    void theTabLeftOpenIsOpenAgainNextTime() {
+        QWidget main;
+        main.setGeometry(50, 60, 352, 617);
+        main.show();
+        TForm5 form(&main);
+        form.ShowHelp();
+        const QPoint offset = form.frameGeometry().center() - main.frameGeometry().center();
+        QVERIFY(offset.manhattanLength() <= 2);
+        form.PageControl1->setCurrentIndex(1);
+        QVERIFY(form.close());
+        QVERIFY(!form.isVisible());
+        form.ShowHelp();
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.PageControl1->currentIndex(), 1);
+    }
+};
+
+QTEST_MAIN(HelpFormTest)
+#include "help_form_test.moc"

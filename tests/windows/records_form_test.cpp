@@ -1,0 +1,298 @@
+// The records window: its layout, and how the list travels between the window
+// and Data/champions.sav.
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "storage/records_file.h"
+#include "windows/records_form.h"
+
+using tambly::TForm3;
+
+namespace {
+
+// The controls the Tab key visits, in order.
+QList<QWidget*> TabStops(QWidget* window) {
+    QList<QWidget*> stops;
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window)) {
+            stops.append(w);
+        }
+    }
+    return stops;
+}
+
+// The fixture files are Windows-1251; built by hand here so the test does not
+// lean on the code under test to encode them.
+QByteArray Cp1251(const QString& text) {
+    QByteArray bytes;
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80) {
+            bytes.append(static_cast<char>(u));
+        } else if (u >= 0x0410 && u <= 0x044F) {
+            bytes.append(static_cast<char>(0xC0 + (u - 0x0410)));
+        } else if (u == 0x0401) {
+            bytes.append(static_cast<char>(0xA8));
+        } else if (u == 0x0451) {
+            bytes.append(static_cast<char>(0xB8));
+        } else {
+            qFatal("fixture text outside the test's small code page table");
+        }
+    }
+    return bytes;
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return "<unreadable>";
+    }
+    return file.readAll();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+const QString kFirst = QStringLiteral("Игрок - строк = 12, ходов = 40.");
+const QString kThird = QStringLiteral("Маша - строк = 9, ходов = 31.");
+
+// Collects reports instead of popping up a modal box.
+struct ErrorLog {
+    QStringList reports;
+    TForm3::ErrorReporter Reporter() {
+        return [this](const QString& text) { reports.append(text); };
+    }
+};
+
+enum class WriteBlock { DataDirectoryMissing, DirectoryWhereFileGoes };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(WriteBlock)
+
+class RecordsFormTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+
+    QString DataPath() const { return dir_.filePath(QStringLiteral("Data")); }
+    QString RecordsPath() const { return dir_.filePath(QStringLiteral("Data/champions.sav")); }
+
+private slots:
+    void init() {
+        QVERIFY(dir_.isValid());
+        QDir(DataPath()).removeRecursively();
+        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("Data")));
+    }
+
+    void windowIsAFixedToolWindow() {
+        ErrorLog log;
+        TForm3 form(nullptr, RecordsPath(), log.Reporter());
+        QCOMPARE(form.windowTitle(), QStringLiteral("Рекорды"));
+        QCOMPARE(form.size(), QSize(288, 216));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        QCOMPARE(form.windowType(), Qt::Tool);
+        QVERIFY(!form.isVisible());
+    }
+
+    void controlsStandWhereTheyBelong_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("Label1") << "Label1" << QRect(8, 8, 250, 26);
+        QTest::newRow("ListBox1") << "ListBox1" << QRect(8, 40, 272, 136);
+        QTest::newRow("Button1") << "Button1" << QRect(104, 184, 75, 25);
+    }
+    void controlsStandWhereTheyBelong() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        ErrorLog log;
+        TForm3 form(nullptr, RecordsPath(), log.Reporter());
+        auto* control = form.findChild<QWidget*>(name);
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->geometry(), geometry);
+    }
+
+    void controlsCarryTheirTexts() {
+        ErrorLog log;
+        TForm3 form(nullptr, RecordsPath(), log.Reporter());
+        QCOMPARE(form.Label1->text(), QStringLiteral("Имя победителя и количество строк за которые пройдена игра"));
+        QVERIFY(form.Label1->wordWrap());
+        // Both lines fit the label's fixed box.
+        QVERIFY(form.Label1->heightForWidth(form.Label1->width()) <= form.Label1->height());
+        QCOMPARE(form.Button1->text(), QStringLiteral("Понятно"));
+    }
+
+    void listIsUnsortedSingleSelectionAndFirstInTabOrder() {
+        ErrorLog log;
+        TForm3 form(nullptr, RecordsPath(), log.Reporter());
+        QVERIFY(!form.ListBox1->isSortingEnabled());
+        QCOMPARE(form.ListBox1->selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(TabStops(&form), (QList<QWidget*>{form.ListBox1, form.Button1}));
+    }
+
+    void readsTheWindows1251FileAtCreation() {
+        WriteAll(RecordsPath(), Cp1251(kFirst + "\r\n\r\n" + kThird + "\r\n"));
+        ErrorLog log;
+        TForm3 form(nullptr, RecordsPath(), log.Reporter());
+        QCOMPARE(form.Entries(), (QStringList{kFirst, QString(), kThird}));
+        QVERIFY(log.reports.isEmpty());
+    }
+
+    void missingFileGivesAnEmptyListSilently() {
+        ErrorLog log;
+        TForm3 form(nullptr, RecordsPath(), log.Reporter());
+        QCOMPARE(form.ListBox1->count(), 0);
+        QVERIFY(log.reports.isEmpty());
+        QVERIFY(!QFile::exists(RecordsPath()));
+    }
+
+    void unreadableFileIsReportedAndTheListStartsEmpty() {
+        QVERIFY(QDir(DataPath()).mkdir(QStringLiteral("champions.sav")));
+        ErrorLog log;
+        TForm3 form(nullptr, RecordsPath(), log.Reporter());
+        QCOMPARE(log.reports.size(), 1);
+        QVERIFY(!log.reports.first().isEmpty());
+        QCOMPARE(form.ListBox1->count(), 0);
+    }
+
+    void defaultReportIsAnErrorBoxWithTheApplicationTitle() {
+        QVERIFY(QDir(DataPath()).mkdir(QStringLiteral("champions.sav")));
+        QApplication::setApplicationDisplayName(QStringLiteral("Тамбли 2.0 beta"));
+        QString seenTitle = QStringLiteral("<no box>");
+        QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
+        QTimer::singleShot(0, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seenTitle = box->windowTitle();
+                seenIcon = box->icon();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        TForm3 form(nullptr, RecordsPath());
+        QCOMPARE(seenTitle, QStringLiteral("Тамбли 2.0 beta"));
+        QCOMPARE(seenIcon, QMessageBox::Critical);
+    }
+
+    void addEntryAppendsAndWritesAtOnceWhileHidden() {
+        WriteAll(RecordsPath(), Cp1251(kFirst + "\r\n"));
+        ErrorLog log;
+        TForm3 form(nullptr, RecordsPath(), log.Reporter());
+        form.AddEntry(tambly::RecordsEntry(QStringLiteral("Маша"), QStringLiteral("9"), QStringLiteral("31")));
+        QVERIFY(!form.isVisible());
+        QCOMPARE(form.Entries(), (QStringList{kFirst, kThird}));
+        // The older, longer game stays first: the list is never ranked.
+        QCOMPARE(ReadAll(RecordsPath()), Cp1251(kFirst + "\r\n" + kThird + "\r\n"));
+        QVERIFY(log.reports.isEmpty());
+    }
+
+    void addEntryShowsTheTextAsItIsStored() {
+        ErrorLog log;
+        TForm3 form(nullptr, RecordsPath(), log.Reporter());
+        form.AddEntry(QStringLiteral("Ва\r\nся - строк = 3, ходов = 1."));
+        const QString shown = form.ListBox1->item(0)->text();
+        QVERIFY(!shown.contains(QLatin1Char('\n')));
+        // What the window shows is exactly what the file gives back.
+        QStringList reread;
+        QString error;
+        QVERIFY(tambly::ReadRecordsFile(RecordsPath(), &reread, &error));
+        QCOMPARE(reread, QStringList{shown});
+    }
+
+    void closeWritesTheListAndHides() {
+        // Lone LF line ends on the way in, CR LF on the way out.
+        WriteAll(RecordsPath(), Cp1251(kFirst + "\n\n" + kThird + "\n"));
+        ErrorLog log;
+        TForm3 form(nullptr, RecordsPath(), log.Reporter());
+        form.ShowRecords();
+        QVERIFY(form.isVisible());
+        QVERIFY(form.close());
+        QVERIFY(!form.isVisible());
+        QCOMPARE(ReadAll(RecordsPath()), Cp1251(kFirst + "\r\n\r\n" + kThird + "\r\n"));
+        QVERIFY(log.reports.isEmpty());
+        // Hidden, not destroyed: showing again shows the same list.
+        form.ShowRecords();
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.ListBox1->count(), 3);
+    }
+
+    void buttonClosesLikeTheCloseBox() {
+        ErrorLog log;
+        TForm3 form(nullptr, RecordsPath(), log.Reporter());
+        form.ListBox1->addItem(kFirst);
+        form.ShowRecords();
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QVERIFY(!form.isVisible());
+        QCOMPARE(ReadAll(RecordsPath()), Cp1251(kFirst + "\r\n"));
+    }
+
+    void failedWriteKeepsTheWindowOpenAndTheEntry_data() {
+        QTest::addColumn<WriteBlock>("block");
+        QTest::newRow("no Data directory") << WriteBlock::DataDirectoryMissing;
+        QTest::newRow("a directory where the file goes") << WriteBlock::DirectoryWhereFileGoes;
+    }
+    void failedWriteKeepsTheWindowOpenAndTheEntry() {
+        QFETCH(WriteBlock, block);
+        if (block == WriteBlock::DataDirectoryMissing) {
+            QVERIFY(QDir(DataPath()).removeRecursively());
+        } else {
+            QVERIFY(QDir(DataPath()).mkdir(QStringLiteral("champions.sav")));
+        }
+        ErrorLog log;
+        TForm3 form(nullptr, RecordsPath(), log.Reporter());
+        const qsizetype reportsAtStart = log.reports.size();
+
+        form.AddEntry(kFirst);
+        QCOMPARE(log.reports.size(), reportsAtStart + 1);
+        QCOMPARE(form.Entries(), QStringList{kFirst});
+
+        form.ShowRecords();
+        QVERIFY(!form.close());
+        QVERIFY(form.isVisible());
+        QCOMPARE(log.reports.size(), reportsAtStart + 2);
+        QCOMPARE(form.Entries(), QStringList{kFirst});
+
+        // Once the way is clear, the next close goes through and writes it.
+        if (block == WriteBlock::DataDirectoryMissing) {
+            QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("Data")));
+        } else {
+            QVERIFY(QDir(RecordsPath()).removeRecursively());
+        }
+        QVERIFY(form.close());
+        QVERIFY(!form.isVisible());
+        QCOMPARE(ReadAll(RecordsPath()), Cp1251(kFirst + "\r\n"));
+        QCOMPARE(log.reports.size(), reportsAtStart + 2);
+    }
+
+    void showsCentredOverTheMainWindowAndStaysPutWhenShownAgain() {
+        QWidget main;
+        main.setGeometry(120, 80, 352, 617);
+        main.show();
+        ErrorLog log;
+        TForm3 form(&main, RecordsPath(), log.Reporter());
+        form.ShowRecords();
+        QVERIFY(form.isVisible());
+        const QPoint offset = form.frameGeometry().center() - main.frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("off by %1,%2").arg(offset.x()).arg(offset.y())));
+
+        form.move(10, 20);
+        const QPoint moved = form.pos();
+        form.ShowRecords();
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.pos(), moved);
+    }
+};
+
+QTEST_MAIN(RecordsFormTest)
+#include "records_form_test.moc"

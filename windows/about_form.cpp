@@ -1,0 +1,90 @@
+#include "windows/about_form.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "windows/clipboard_text.h"
+#include "windows/form_font.h"
+#include "windows/show_over_main.h"
+
+namespace tambly {
+
+namespace {
+
+// White on black, so the texts sit on the dark picture without a grey box.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+}  // namespace
+
+TForm4::TForm4(QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Tool),
+      Beep([] { QApplication::beep(); }),
+      mainWindow_(mainWindow) {
+    setWindowTitle(QStringLiteral("О программе"));
+    setFont(FormFont());
+    setFixedSize(396, 220);
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    // The picture is a few pixels larger than the window and is simply cut
+    // off at the right and bottom, never scaled.
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(0, 0, 401, 225);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setScaledContents(false);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/images/about.png")));
+
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("Игра \"Тамбли\""), 8, 8);
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("Версия: 2.0 beta"), 8, 32);
+    Label3 = MakeLabel(this, "Label3", QStringLiteral("Разработка: Kelvor"), 8, 56);
+    Label4 = MakeLabel(this, "Label4", QStringLiteral("kelvor@example.org"), 176, 56);
+    Label4->setToolTip(QStringLiteral("Кликни дважды чтобы скопировать в буфер"));
+    Label4->installEventFilter(this);
+    Label5 = MakeLabel(this, "Label5", QStringLiteral("© Kelvor Games, 2026"), 8, 80);
+
+    // "ОК" in Cyrillic letters, as the rest of the window is Russian.
+    Button1 = new QPushButton(QStringLiteral("\u041E\u041A"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(296, 136, 75, 25);
+    connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
+}
+
+void TForm4::ShowAbout() {
+    ShowCentredOver(this, mainWindow_);
+}
+
+void TForm4::Label4DblClick() {
+    CopyTextToClipboard(Label4->text());
+    if (Beep) {
+        Beep();
+    }
+}
+
+void TForm4::Button1Click() {
+    close();
+}
+
+bool TForm4::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Label4 && event->type() == QEvent::MouseButtonDblClick) {
+        Label4DblClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace tambly

@@ -1,0 +1,113 @@
+#include "windows/help_form.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+#include "windows/form_font.h"
+#include "windows/show_over_main.h"
+
+namespace tambly {
+
+namespace {
+
+void SetTextColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+}  // namespace
+
+QStringList HelpRulesLines() {
+    // The spaces at the ends of the lines are part of the text as it was typed;
+    // word wrap hides them anyway.
+    return {
+        QStringLiteral("    Цель зачеркнуть (кликнуть) все пары цифр, которые "),
+        QStringLiteral("равны или в сумме дают десять, и находятся рядом "),
+        QStringLiteral("справа, слева, сверху, снизу, конец одной строки "),
+        QStringLiteral("начало следующей строки, за минимальное "),
+        QStringLiteral("количество строк."),
+        QString(),
+        QStringLiteral("<<< Когда ходов больше нет нажмите переписать. >>>"),
+        QString(),
+        QStringLiteral("    Подсчет количества оставшихся ходов "),
+        QStringLiteral("производится на данный момент."),
+        QStringLiteral("    Когда остается один ход кнопка одна из пар кнопок "),
+        QStringLiteral("для этого хода "),
+        QStringLiteral("мигает при нажатии кнопки \"Переписать\"."),
+        QStringLiteral("    Количество ходов это сколько ходов Вы можете "),
+        QStringLiteral("сделать не включая ходы которые могут появиться."),
+        QString(),
+        QStringLiteral("Пустые строки автоматически удаляются, а нижние"),
+        QStringLiteral("подтягиваются вверх. После этого ходы можно "),
+        QStringLiteral("отменять до этого момента."),
+        QString(),
+        QStringLiteral("Если все игровое поле заполнится вы проиграете."),
+    };
+}
+
+TForm5::TForm5(QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      mainWindow_(mainWindow) {
+    setWindowTitle(QStringLiteral("Справка"));
+    setFont(FormFont());
+    setFixedSize(321, 257);
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(0, 0, 321, 257);
+
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    PageControl1->addTab(TabSheet1, QStringLiteral("О программе"));
+
+    Label1 = new QLabel(QStringLiteral("Игра Тамбли 2.0"), TabSheet1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(0, 0);
+    Label1->adjustSize();
+
+    // Kept empty: a spare line beside the title.
+    Label13 = new QLabel(TabSheet1);
+    Label13->setObjectName(QStringLiteral("Label13"));
+    Label13->setGeometry(96, 0, 206, 13);
+
+    Memo1 = new QPlainTextEdit(TabSheet1);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(0, 24, 305, 201);
+    Memo1->setReadOnly(true);  // still selectable and scrollable
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setPlainText(HelpRulesLines().join(QLatin1Char('\n')));
+
+    TabSheet3 = new QWidget;
+    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
+    PageControl1->addTab(TabSheet3, QStringLiteral("Благодарности"));
+
+    Label11 = new QLabel(QStringLiteral("Большое спасибо!!!"), TabSheet3);
+    Label11->setObjectName(QStringLiteral("Label11"));
+    Label11->move(104, 48);
+    Label11->adjustSize();
+    SetTextColour(Label11, QColor(128, 0, 0));
+
+    Label10 = new QLabel(
+        QStringLiteral("Однокурсникам, которые подали идею этой игры и проверяли каждую её версию."),
+        TabSheet3);
+    Label10->setObjectName(QStringLiteral("Label10"));
+    Label10->setGeometry(80, 72, 161, 57);
+    Label10->setWordWrap(true);
+    Label10->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetTextColour(Label10, QColor(0, 0, 255));
+
+    PageControl1->setCurrentIndex(0);
+}
+
+void TForm5::ShowHelp() {
+    ShowCentredOver(this, mainWindow_);
+}
+
+}  // namespace tambly

@@ -1,0 +1,108 @@
+#include "windows/records_form.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "storage/records_file.h"
+#include "windows/app_messages.h"
+#include "windows/form_font.h"
+#include "windows/show_over_main.h"
+
+namespace tambly {
+
+TForm3::TForm3(QWidget* mainWindow, const QString& recordsPath, ErrorReporter reportError)
+    : QWidget(mainWindow, Qt::Tool),
+      mainWindow_(mainWindow),
+      recordsPath_(recordsPath) {
+    SetErrorReporter(std::move(reportError));
+
+    setWindowTitle(QStringLiteral("Рекорды"));
+    setFont(FormFont());
+    setFixedSize(288, 216);
+    // Closing only hides the window; an open records window must never keep
+    // the game running after the main window has gone.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    Label1 = new QLabel(QStringLiteral("Имя победителя и количество строк за которые пройдена игра"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    Label1->setGeometry(8, 8, 250, 26);
+
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setGeometry(8, 40, 272, 136);
+    ListBox1->setSortingEnabled(false);
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->setUniformItemSizes(true);
+
+    Button1 = new QPushButton(QStringLiteral("Понятно"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(104, 184, 75, 25);
+    connect(Button1, &QPushButton::clicked, this, &QWidget::close);
+
+    setTabOrder(ListBox1, Button1);
+
+    FormCreate();
+}
+
+void TForm3::SetErrorReporter(ErrorReporter reportError) {
+    if (reportError) {
+        reportError_ = std::move(reportError);
+    } else {
+        reportError_ = [this](const QString& text) { ShowErrorBox(this, text); };
+    }
+}
+
+void TForm3::FormCreate() {
+    QStringList entries;
+    QString error;
+    if (!ReadRecordsFile(recordsPath_, &entries, &error)) {
+        // Start-up goes on with an empty list; the next write replaces the file.
+        reportError_(error);
+        return;
+    }
+    ListBox1->addItems(entries);
+}
+
+QStringList TForm3::Entries() const {
+    QStringList entries;
+    entries.reserve(ListBox1->count());
+    for (int row = 0; row < ListBox1->count(); ++row) {
+        entries.append(ListBox1->item(row)->text());
+    }
+    return entries;
+}
+
+bool TForm3::WriteList() {
+    QString error;
+    if (WriteRecordsFile(recordsPath_, Entries(), &error)) {
+        return true;
+    }
+    reportError_(error);
+    return false;
+}
+
+void TForm3::AddEntry(const QString& entry) {
+    ListBox1->addItem(MakeStorable(entry));
+    WriteList();
+}
+
+void TForm3::ShowRecords() {
+    ShowCentredOver(this, mainWindow_);
+}
+
+void TForm3::closeEvent(QCloseEvent* event) {
+    // FormClose: the list goes to disk at every close. If it cannot, the window
+    // stays open with its list so the player sees that something is wrong and
+    // every further close tries again.
+    if (WriteList()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+}  // namespace tambly

@@ -1,0 +1,67 @@
+#pragma once
+// The records window: the list of every won game, newest last, kept in
+// Data/champions.sav between runs.
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+#include "storage/records_file.h"
+
+class QCloseEvent;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace tambly {
+
+class TForm3 : public QWidget {
+    Q_OBJECT
+
+public:
+    // Receives the system's error text of a failed read or write.
+    using ErrorReporter = std::function<void(const QString&)>;
+
+    // Loads the records file at once (FormCreate); the path is relative to the
+    // current directory, whose "Data" the game never creates. `mainWindow` becomes the
+    // owner the window is centred over. Without `reportError` errors go to the
+    // usual error box.
+    explicit TForm3(QWidget* mainWindow = nullptr, const QString& recordsPath = QString::fromLatin1(RecordsFile),
+                    ErrorReporter reportError = {});
+
+    // Appends one entry at the end of the list and writes the file straight
+    // away, so a win is kept even if the window is never opened again. A
+    // failed write is reported; the entry stays in the list and goes out with
+    // the next successful write.
+    void AddEntry(const QString& entry);
+
+    // Shows the window without blocking the game, centred over the main window,
+    // or brings it to the front when it is already open.
+    void ShowRecords();
+
+    // The entries in list order.
+    QStringList Entries() const;
+
+    QString RecordsPath() const { return recordsPath_; }
+    void SetErrorReporter(ErrorReporter reportError);
+
+    QLabel* Label1;
+    QListWidget* ListBox1;
+    QPushButton* Button1;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    // Writes the whole list; reports and returns false when that fails.
+    bool WriteList();
+
+    QWidget* mainWindow_;
+    QString recordsPath_;
+    ErrorReporter reportError_;
+};
+
+}  // namespace tambly

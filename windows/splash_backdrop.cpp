@@ -1,0 +1,35 @@
+#include "windows/splash_backdrop.h"
+
+#include <QPainter>
+
+namespace tambly {
+
+bool IsUsableCapture(const QPixmap& capture) {
+    if (capture.isNull()) {
+        return false;
+    }
+    const QImage pixels = capture.toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            if ((line[x] & 0x00FFFFFFu) != 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+QPixmap ComposeOverBackdrop(const QPixmap& backdrop, const QImage& logo, QSize size, QColor fill) {
+    QImage canvas(size, QImage::Format_RGB32);
+    canvas.fill(fill);
+    QPainter painter(&canvas);
+    // Logical sizes: a capture from a high-density screen is scaled back down.
+    painter.drawPixmap(QRect(QPoint(0, 0), backdrop.deviceIndependentSize().toSize()), backdrop);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawImage(QRect(QPoint(0, 0), logo.deviceIndependentSize().toSize()), logo);
+    painter.end();
+    return QPixmap::fromImage(canvas);
+}
+
+}  // namespace tambly

@@ -1,0 +1,166 @@
+#include "windows/splash_form.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+#include <QScreen>
+#include <QTimer>
+
+#include "windows/splash_backdrop.h"
+
+namespace tambly {
+
+namespace {
+
+const QColor kSkyBlue(166, 202, 240);
+constexpr int kSplashWidth = 500;
+constexpr int kSplashHeight = 375;
+constexpr int kTickMs = 500;
+constexpr int kLastTick = 6;
+
+QPixmap GrabScreenArea(const QRect& area) {
+    QScreen* screen = QGuiApplication::screenAt(area.center());
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen == nullptr) {
+        return {};
+    }
+    // With no window given, Qt reads the offset relative to this screen.
+    const QPoint origin = screen->geometry().topLeft();
+    return screen->grabWindow(0, area.x() - origin.x(), area.y() - origin.y(), area.width(), area.height());
+}
+
+}  // namespace
+
+TForm2::TForm2(std::function<bool()> showLogo, std::function<void()> showMain, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      showLogo_(std::move(showLogo)),
+      showMain_(std::move(showMain)),
+      grab_(GrabScreenArea) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Logo"));
+    setFixedSize(kSplashWidth, kSplashHeight);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kSkyBlue);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    // The splash must not steal the keyboard from whatever the player was
+    // doing, and its hiding must never look like the last window closing.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    Image1.load(QStringLiteral(":/images/logo.png"));
+    if (!Image1.isNull()) {
+        Image1 = Image1.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+
+    // Centred on the desktop, whatever the main window's stored place.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QPoint centre = screen->geometry().center();
+        move(centre.x() - kSplashWidth / 2, centre.y() - kSplashHeight / 2);
+    }
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(kTickMs);
+    connect(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
+
+    FormCreate();
+    Timer1->start();
+}
+
+void TForm2::FormCreate() {
+    SplashTicks = 0;
+}
+
+void TForm2::SetScreenGrabber(ScreenGrabber grab) {
+    grab_ = std::move(grab);
+}
+
+void TForm2::Timer1Timer() {
+    if (finished_) {
+        return;  // the splash is over for this run
+    }
+    if (!showLogo_ || !showLogo_()) {
+        Timer1->stop();
+        finished_ = true;
+        if (showMain_) {
+            showMain_();
+        }
+        return;
+    }
+    if (!isVisible()) {
+        TakeBackdrop();
+        show();
+    }
+    PaintLogo();
+    ++SplashTicks;
+    if (SplashTicks == kLastTick) {
+        Timer1->stop();
+        finished_ = true;
+        // The main window first, so there is never a moment without a window.
+        if (showMain_) {
+            showMain_();
+        }
+        close();
+    }
+}
+
+void TForm2::TakeBackdrop() {
+    if (backdropTaken_) {
+        return;
+    }
+    backdropTaken_ = true;
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (!wayland && grab_) {
+        QPixmap capture = grab_(geometry());
+        if (IsUsableCapture(capture)) {
+            backdrop_ = capture;
+            return;
+        }
+    }
+    // No picture of the desktop: let the window system blend the logo. Where
+    // there is no compositor either, the transparent parts may come out black,
+    // but the logo itself still shows.
+    translucent_ = true;
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void TForm2::PaintLogo() {
+    // Once the splash is up, a new grab would only show the splash itself, so
+    // every tick blends over the picture taken just before it appeared. A
+    // background that changes during these seconds is therefore not followed.
+    if (translucent_) {
+        frame_ = QPixmap::fromImage(Image1);
+    } else {
+        frame_ = ComposeOverBackdrop(backdrop_, Image1, size(), kSkyBlue);
+    }
+    repaint();
+}
+
+void TForm2::paintEvent(QPaintEvent* /*event*/) {
+    if (frame_.isNull()) {
+        return;
+    }
+    QPainter painter(this);
+    if (translucent_) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(rect(), Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    painter.drawPixmap(0, 0, frame_);
+}
+
+void TForm2::closeEvent(QCloseEvent* event) {
+    // It cannot be closed early; it goes when the main window comes.
+    if (finished_) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+}  // namespace tambly

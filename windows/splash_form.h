@@ -1,0 +1,71 @@
+#pragma once
+// The splash logo: a borderless, always-on-top window that shows the game's
+// logo for about two and a half seconds, then hands over to the main window.
+
+#include <QImage>
+#include <QPixmap>
+#include <QRect>
+#include <QWidget>
+
+#include <functional>
+
+class QCloseEvent;
+class QPaintEvent;
+class QTimer;
+
+namespace tambly {
+
+class TForm2 : public QWidget {
+    Q_OBJECT
+
+public:
+    // Reads the grab of a screen area (in global coordinates).
+    using ScreenGrabber = std::function<QPixmap(const QRect& area)>;
+
+    // `showLogo` reads the main window's "Показывать заставку" mark at every
+    // tick; `showMain` puts the main window on screen. The timer starts here.
+    TForm2(std::function<bool()> showLogo, std::function<void()> showMain, QWidget* parent = nullptr);
+
+    // Ticks that painted the logo; the splash ends at the sixth.
+    int SplashTicks = 0;
+    // 500 ms, running from creation until the splash hands over.
+    QTimer* Timer1;
+    // The logo, 500 x 375 with its alpha channel. Never shown on its own.
+    QImage Image1;
+
+    // Replaces the way the screen behind the window is read.
+    void SetScreenGrabber(ScreenGrabber grab);
+
+    // True when the window lets the system blend the logo (no usable capture).
+    bool PaintsTranslucent() const { return translucent_; }
+    // What the last PaintLogo put on the window (the blended picture, or the
+    // bare logo in translucent mode).
+    QPixmap PaintedFrame() const { return frame_; }
+
+public slots:
+    void Timer1Timer();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void PaintLogo();
+    // Chooses between blending over a capture and a translucent window. Runs
+    // once, before the window exists on screen, because a capture taken later
+    // would show the splash itself and translucency cannot be switched on
+    // after the native window has been made.
+    void TakeBackdrop();
+
+    std::function<bool()> showLogo_;
+    std::function<void()> showMain_;
+    ScreenGrabber grab_;
+    bool backdropTaken_ = false;
+    bool translucent_ = false;
+    bool finished_ = false;
+    QPixmap backdrop_;
+    QPixmap frame_;
+};
+
+}  // namespace tambly
