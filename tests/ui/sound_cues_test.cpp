@@ -1,0 +1,253 @@
+// The cue logic with a recording audio output, in a temporary current
+// directory whose Data/Sound holds the cue files each test needs.
+
+#include "ui/sound_cues.h"
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace tambly {
+namespace {
+
+// Refuses a folder the way the real player does; records what it plays.
+class FakeAudio : public AudioOutput {
+public:
+    bool present = true;
+    std::vector<QString> played;  // file names
+    std::vector<QString> paths;   // full paths, refused ones included
+
+    bool available() const override { return present; }
+    bool play(const QString& path, QString* error) override {
+        paths.push_back(path);
+        if (QFileInfo(path).isDir()) {
+            *error = QStringLiteral("cannot open %1").arg(path);
+            return false;
+        }
+        played.push_back(QFileInfo(path).fileName());
+        return true;
+    }
+};
+
+QByteArray Little32(quint32 v) {
+    return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF) + char((v >> 16) & 0xFF) + char(v >> 24);
+}
+
+QByteArray Little16(quint16 v) { return QByteArray(1, char(v & 0xFF)) + char(v >> 8); }
+
+// A tiny mono 8 kHz WAV: optional chunks first, then "fmt " with `tag`, then data.
+QByteArray Wave(quint16 tag, const QByteArray& before = {}) {
+    QByteArray fmt = Little16(tag) + Little16(1) + Little32(8000) + Little32(16000) + Little16(2) + Little16(16);
+    QByteArray body = "WAVE" + before + "fmt " + Little32(quint32(fmt.size())) + fmt + "data" +
+                      Little32(4) + QByteArray(4, '\0');
+    return "RIFF" + Little32(quint32(body.size())) + body;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+class SoundCuesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        m_oldCurrent = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+        ASSERT_TRUE(QDir().mkpath(QStringLiteral("Data/Sound")));
+    }
+    void TearDown() override { QDir::setCurrent(m_oldCurrent); }
+
+    void AddCues(std::initializer_list<const char*> names) {
+        for (const char* name : names) WriteFile(QStringLiteral("Data/Sound/%1.wav").arg(name), Wave(1));
+    }
+
+    FakeAudio audio;
+    std::int32_t combo = 0;
+    bool soundOn = true;
+    std::vector<QString> shown;
+    SoundCues cues{audio, combo, [this] { return soundOn; }, [this](const QString& text) { shown.push_back(text); }};
+
+private:
+    QTemporaryDir m_dir;
+    QString m_oldCurrent;
+};
+
+TEST_F(SoundCuesTest, PlaysTheCueFileUnderDataSoundOfTheCurrentDirectory) {
+    AddCues({"write"});
+    cues.PlayCue("write");
+    ASSERT_EQ(audio.paths.size(), 1u);
+    EXPECT_EQ(QFileInfo(audio.paths[0]).canonicalFilePath(),
+              QFileInfo(QDir::current().filePath(QStringLiteral("Data/Sound/write.wav"))).canonicalFilePath());
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(SoundCuesTest, PairsInQuickSuccessionRiseTwiceAndFallBackAtTheTenth) {
+    AddCues({"Destroy", "Destroy2", "Destroy3"});
+    for (int pair = 1; pair <= 12; ++pair) cues.PlayCue("Destroy");
+
+    const QString d = QStringLiteral("Destroy.wav"), d2 = QStringLiteral("Destroy2.wav"),
+                  d3 = QStringLiteral("Destroy3.wav");
+    const std::vector<QString> expected = {d, d2, d3, d3, d3, d3, d3, d3, d3, d, d, d};
+    EXPECT_EQ(audio.played, expected);
+    EXPECT_EQ(combo, 12);
+}
+
+TEST_F(SoundCuesTest, OnlyTheExactNameDestroyEscalates) {
+    const std::vector<std::string> names = {"destroy", "DESTROY", "Destroy ", "Destroy2", "NonDestroy", "write"};
+    for (const std::string& name : names) WriteFile(QString::fromStdString("Data/Sound/" + name + ".wav"), Wave(1));
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        audio.played.clear();
+        cues.PlayCue(name);
+        EXPECT_EQ(combo, 0);
+        EXPECT_FALSE(cues.timer3().isActive());
+        ASSERT_EQ(audio.played.size(), 1u);
+        EXPECT_EQ(audio.played[0], QString::fromStdString(name + ".wav"));
+    }
+}
+
+TEST_F(SoundCuesTest, SoundOffPlaysNothingAndLeavesTheEscalationAlone) {
+    AddCues({"Destroy", "Destroy2", "write"});
+    combo = 1;
+    soundOn = false;
+    cues.PlayCue("Destroy");
+    cues.PlayCue("Destroy");
+    cues.PlayCue("write");
+    EXPECT_EQ(combo, 1);
+    EXPECT_FALSE(cues.timer3().isActive());
+    EXPECT_TRUE(audio.paths.empty());
+
+    // Switched on again, the escalation goes on from where it stood.
+    soundOn = true;
+    cues.PlayCue("Destroy");
+    EXPECT_EQ(audio.played, std::vector<QString>{QStringLiteral("Destroy2.wav")});
+}
+
+TEST_F(SoundCuesTest, MissingFilesAreSkippedSilentlyWithoutFallingBack) {
+    AddCues({"Destroy"});
+    cues.PlayCue("Destroy");
+    cues.PlayCue("Destroy");  // Destroy2.wav is missing: silence, not Destroy.wav
+    cues.PlayCue("Hint");
+    EXPECT_EQ(audio.played, std::vector<QString>{QStringLiteral("Destroy.wav")});
+    EXPECT_EQ(combo, 2);
+    EXPECT_TRUE(shown.empty());
+
+    ASSERT_TRUE(QDir(QStringLiteral("Data")).removeRecursively());
+    cues.PlayCue("Destroy");
+    cues.PlayCue("write");
+    EXPECT_EQ(audio.paths.size(), 1u);
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(SoundCuesTest, FolderInPlaceOfACueShowsThePlayersErrorOnce) {
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("Data/Sound/back.wav")));
+    cues.PlayCue("back");
+    ASSERT_EQ(audio.paths.size(), 1u);
+    EXPECT_TRUE(audio.played.empty());
+    EXPECT_EQ(shown, std::vector<QString>{QStringLiteral("cannot open %1").arg(audio.paths[0])});
+}
+
+TEST_F(SoundCuesTest, WithoutAnOutputDeviceNothingIsPlayedOrShownButPairsStillCount) {
+    AddCues({"Destroy", "write"});
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("Data/Sound/back.wav")));
+    audio.present = false;
+    cues.PlayCue("Destroy");
+    cues.PlayCue("write");
+    cues.PlayCue("back");
+    EXPECT_TRUE(audio.paths.empty());
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(combo, 1);
+    EXPECT_TRUE(cues.timer3().isActive());
+}
+
+TEST_F(SoundCuesTest, DecayTimerStartsWithTheFirstPairAndKeepsItsPeriod) {
+    EXPECT_FALSE(cues.timer3().isActive());
+    EXPECT_EQ(cues.timer3().interval(), 2300);
+    cues.PlayCue("Destroy");  // no file needed: the pair counts anyway
+    ASSERT_TRUE(cues.timer3().isActive());
+    // A restart would put the next tick 2.3 s (give or take the 5 % of a
+    // coarse timer) after the second pair; kept, it comes 0.6 s sooner.
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    cues.PlayCue("Destroy");
+    EXPECT_TRUE(cues.timer3().isActive());
+    EXPECT_LT(cues.timer3().remainingTime(), 2000);
+    EXPECT_EQ(combo, 2);
+}
+
+TEST_F(SoundCuesTest, EachTickTakesOneOffAndTheTickThatFindsZeroStopsTheTimer) {
+    combo = 1;
+    cues.PlayCue("Destroy");
+    ASSERT_EQ(combo, 2);
+    cues.Timer3Timer();
+    EXPECT_EQ(combo, 1);
+    EXPECT_TRUE(cues.timer3().isActive());
+    cues.Timer3Timer();
+    EXPECT_EQ(combo, 0);
+    EXPECT_TRUE(cues.timer3().isActive());
+    cues.Timer3Timer();
+    EXPECT_EQ(combo, 0);
+    EXPECT_FALSE(cues.timer3().isActive());
+}
+
+TEST_F(SoundCuesTest, TimerTicksRunTheDecay) {
+    cues.PlayCue("Destroy");
+    cues.timer3().setInterval(0);  // tick at once instead of after 2.3 s
+    const QDeadlineTimer deadline(10000);
+    while (cues.timer3().isActive() && !deadline.hasExpired()) QCoreApplication::processEvents();
+    EXPECT_FALSE(cues.timer3().isActive());
+    EXPECT_EQ(combo, 0);
+}
+
+class WaveCheckTest : public ::testing::Test {
+protected:
+    QString Path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(WaveCheckTest, RefusesWhatIsNoPlayableWaveAndNamesIt) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder.wav")));
+    WriteFile(Path("empty.wav"), {});
+    WriteFile(Path("text.wav"), "just some text, certainly no sound");
+    WriteFile(Path("avi.wav"), "RIFF" + Little32(4) + "AVI " + QByteArray(32, '\0'));
+    WriteFile(Path("truncated.wav"), Wave(1).left(20));
+    WriteFile(Path("mp3.wav"), Wave(0x55));
+    for (const char* name : {"folder.wav", "missing.wav", "empty.wav", "text.wav", "avi.wav", "truncated.wav", "mp3.wav"}) {
+        SCOPED_TRACE(name);
+        const QString reason = QtAudioOutput::checkWaveFile(Path(name));
+        EXPECT_TRUE(reason.contains(QDir::toNativeSeparators(Path(name)))) << reason.toStdString();
+    }
+}
+
+TEST_F(WaveCheckTest, AcceptsPcmWaveAlsoBehindOtherChunks) {
+    WriteFile(Path("plain.wav"), Wave(1));
+    // An odd-sized chunk is padded to an even length before the next one.
+    WriteFile(Path("listed.wav"), Wave(1, "LIST" + Little32(3) + "abc" + QByteArray(1, '\0')));
+    WriteFile(Path("extensible.wav"), Wave(0xFFFE));
+    for (const char* name : {"plain.wav", "listed.wav", "extensible.wav"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(QtAudioOutput::checkWaveFile(Path(name)), QString());
+    }
+}
+
+TEST_F(WaveCheckTest, PlayerRefusesAFolderAtOnceWithTheReason) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("Win.wav")));
+    QtAudioOutput output;
+    QString error;
+    EXPECT_FALSE(output.play(Path("Win.wav"), &error));
+    EXPECT_EQ(error, QtAudioOutput::checkWaveFile(Path("Win.wav")));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+}  // namespace
+}  // namespace tambly

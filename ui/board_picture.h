@@ -1,0 +1,86 @@
+#pragma once
+// The board image and everything that is drawn into it: the cell frames from the
+// cell strip, the blink frames from the blink sheet, the bold digits, and the
+// slide bitmap that carries the lines under a removed line upwards.
+//
+// All coordinates here are logical pixels of the 225 x 2500 board. The pixels
+// themselves are kept at the screen's device pixel ratio, so on a 2x screen the
+// board stays sharp: frames are scaled once, at construction, and digits are
+// rendered as real text at that ratio.
+//
+// Drawing is plain pixel copying (no QPainter per call): RefreshBoard redraws
+// all 900 cells after every move, and that has to stay far below a frame time.
+
+#include <array>
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
+
+namespace tambly {
+
+class BoardPicture {
+public:
+    // cellStrip: the 182 x 26 strip of seven cell frames; blinkSheet: the 78 x 104
+    // sheet of 3 columns x 4 rows of blink frames. Both are taken as opaque
+    // pictures on white (transparent pixels become white), cut or padded with
+    // white to exactly these sizes.
+    BoardPicture(const QImage& cellStrip, const QImage& blinkSheet, qreal devicePixelRatio = 1.0);
+
+    // The same with the two pictures built into the program.
+    static BoardPicture fromResources(qreal devicePixelRatio = 1.0);
+
+    // Positions are columns 1..9 and lines 1..100. A position off the board (the
+    // cleared picks (0, 0) of a blink cut short by an undo, for instance) draws
+    // nothing at all.
+
+    // Copies the 26 x 26 strip frame at x offset `frame` to the cell's top-left
+    // pixel; the right and bottom edges of the board clip it.
+    void DrawSprite(int column, int line, int frame);
+    // Lays the bold digit over the cell, its text's top-left corner at (10, 6)
+    // inside the cell, without any background. Digit 0 (and anything outside
+    // 1..9) draws nothing.
+    void DrawDigit(int column, int line, int digit);
+    // Scales the blink sheet frame of column `kind` (0..2) and row `row` into
+    // the cell's own 25 x 25 pixels, leaving its right and bottom border lines
+    // (which belong to the neighbours) alone. The sheet has rows 0..3 only; the
+    // blink's fifth frame (row 4, and any later row) repeats row 3, the settled
+    // look the cell keeps until the refresh 100 ms later.
+    void DrawBlinkFrame(int column, int line, int kind, int row);
+
+    // Line-removal slide: copies the board from y = removedLineTop to its bottom
+    // into the top of the slide bitmap and lays a row of empty cells (the left
+    // 25 x 26 pixels of the empty frame, nine times) right under it.
+    void SlideCapture(int removedLineTop);
+    // Draws the whole slide bitmap onto the board with its top-left corner at
+    // (0, y); whatever falls below the board is cut off.
+    void SlideDraw(int y);
+
+    const QImage& image() const { return m_board; }
+    const QImage& slideBitmap() const { return m_slide; }
+    qreal devicePixelRatio() const { return m_dpr; }
+    const QFont& digitFont() const { return m_digitFont; }
+
+    // The bold sans-serif the digits are written in, about 11 pixels high.
+    static QFont makeDigitFont();
+
+private:
+    struct Glyph {
+        QImage pixels;  // premultiplied ARGB, cell-sized, transparent around the ink
+        QRect ink;      // device pixels of the image that carry any ink
+    };
+
+    int toDevice(int logical) const;
+    static bool isOnBoard(int column, int line);
+    void renderGlyphs();
+
+    qreal m_dpr;
+    QImage m_strip;                    // the whole cell strip, device pixels
+    std::array<QImage, 12> m_blink{};  // blink frames at cell size, index 4*kind + row
+    QFont m_digitFont;
+    std::array<Glyph, 10> m_glyphs{};  // index = digit; 0 stays empty
+    QImage m_board;                    // Image2
+    QImage m_slide;                    // SlideBitmap
+};
+
+}  // namespace tambly

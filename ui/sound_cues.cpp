@@ -1,0 +1,154 @@
+#include "ui/sound_cues.h"
+
+#include <utility>
+
+#include <QAudioDevice>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace tambly {
+
+AudioOutput::~AudioOutput() = default;
+
+namespace {
+
+quint32 readLittle32(const char* p) {
+    const auto* u = reinterpret_cast<const uchar*>(p);
+    return quint32(u[0]) | quint32(u[1]) << 8 | quint32(u[2]) << 16 | quint32(u[3]) << 24;
+}
+
+quint16 readLittle16(const char* p) {
+    const auto* u = reinterpret_cast<const uchar*>(p);
+    return static_cast<quint16>(u[0] | u[1] << 8);
+}
+
+QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+}  // namespace
+
+QtAudioOutput::QtAudioOutput(std::function<void(const QString&)> onError, QObject* parent)
+    : QObject(parent), m_onError(std::move(onError)) {}
+
+QtAudioOutput::~QtAudioOutput() = default;
+
+void QtAudioOutput::setErrorHandler(std::function<void(const QString&)> onError) {
+    m_onError = std::move(onError);
+}
+
+bool QtAudioOutput::available() const { return !QMediaDevices::audioOutputs().isEmpty(); }
+
+QString QtAudioOutput::checkWaveFile(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        return QStringLiteral("Не удалось открыть звук «%1»: это папка, а не файл.").arg(shown(path));
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QStringLiteral("Не удалось открыть звуковой файл «%1».").arg(shown(path));
+    }
+    const QString notWave = QStringLiteral("Файл «%1» не является звуковым файлом WAV.").arg(shown(path));
+    const QByteArray head = file.read(12);
+    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") return notWave;
+
+    // Walk the chunks up to "fmt ": the decoder takes plain PCM (and the
+    // extensible header that wraps it), not compressed sound.
+    for (;;) {
+        const QByteArray chunk = file.read(8);
+        if (chunk.size() < 8) return notWave;
+        const quint32 size = readLittle32(chunk.constData() + 4);
+        if (chunk.startsWith("fmt ")) {
+            const QByteArray format = file.read(2);
+            if (format.size() < 2) return notWave;
+            const quint16 tag = readLittle16(format.constData());
+            constexpr quint16 kPcm = 1, kFloat = 3, kExtensible = 0xFFFE;
+            if (tag != kPcm && tag != kFloat && tag != kExtensible) {
+                return QStringLiteral("Звуковой файл «%1» записан в неподдерживаемом формате.")
+                    .arg(shown(path));
+            }
+            return {};
+        }
+        // Chunks are padded to an even length.
+        if (!file.seek(file.pos() + size + (size & 1u))) return notWave;
+    }
+}
+
+bool QtAudioOutput::play(const QString& path, QString* error) {
+    const QString reason = checkWaveFile(path);
+    if (!reason.isEmpty()) {
+        if (m_effect) m_effect->stop();
+        if (error) *error = reason;
+        return false;
+    }
+    if (!m_effect) {
+        m_effect = new QSoundEffect(this);
+        connect(m_effect, &QSoundEffect::statusChanged, this, &QtAudioOutput::onStatusChanged);
+    }
+    m_effect->stop();
+    const QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    // A file that failed before is loaded afresh: it may have been replaced.
+    if (m_effect->status() == QSoundEffect::Error) m_effect->setSource(QUrl());
+    m_path = path;
+    m_effect->setSource(url);
+    // Plays as soon as the file is loaded; the call returns at once.
+    m_effect->play();
+    return true;
+}
+
+void QtAudioOutput::onStatusChanged() {
+    if (m_effect->status() != QSoundEffect::Error || !m_onError) return;
+    m_onError(QStringLiteral("Не удалось воспроизвести звуковой файл «%1».").arg(shown(m_path)));
+}
+
+SoundCues::SoundCues(AudioOutput& output, std::int32_t& comboCount, std::function<bool()> soundOn,
+                     std::function<void(const QString&)> showError)
+    : m_output(output),
+      m_comboCount(comboCount),
+      m_soundOn(std::move(soundOn)),
+      m_showError(std::move(showError)) {
+    m_timer3.setInterval(kDecayIntervalMs);
+    QObject::connect(&m_timer3, &QTimer::timeout, &m_timer3, [this] { Timer3Timer(); });
+}
+
+QString SoundCues::CuePath(const QString& name) {
+    return QDir::current().filePath(QStringLiteral("Data/Sound/%1.wav").arg(name));
+}
+
+void SoundCues::PlayCue(const std::string& name) {
+    if (!m_soundOn()) return;
+
+    QString file = QString::fromStdString(name);
+    if (name == "Destroy") {
+        // Pairs in quick succession sound stronger: the second one, then the
+        // third to ninth; from the tenth on the plain sound comes back.
+        ++m_comboCount;
+        if (!m_timer3.isActive()) m_timer3.start();
+        if (m_comboCount == 2) {
+            file = QStringLiteral("Destroy2");
+        } else if (m_comboCount >= 3 && m_comboCount <= 9) {
+            file = QStringLiteral("Destroy3");
+        }
+    }
+
+    const QString path = CuePath(file);
+    // Cue files are optional; a folder in a cue's place is not skipped here,
+    // the player refuses it below and the player's reason is shown.
+    if (!QFileInfo::exists(path)) return;
+    if (!m_output.available()) return;
+
+    QString error;
+    if (!m_output.play(path, &error)) m_showError(error);
+}
+
+void SoundCues::Timer3Timer() {
+    if (m_comboCount == 0) {
+        m_timer3.stop();
+    } else {
+        --m_comboCount;
+    }
+}
+
+}  // namespace tambly
