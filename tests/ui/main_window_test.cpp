@@ -1,0 +1,264 @@
+// The main window driven with real mouse and wheel events on the offscreen
+// platform: the mouse protocol, the blink, scrolling, the new game, and what the
+// board image shows.
+
+#include "ui/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include "ui/board_view.h"
+
+namespace tambly {
+namespace {
+
+// Records the cue files asked for, instead of playing them.
+class RecordingOutput : public AudioOutput {
+public:
+    explicit RecordingOutput(QStringList* played) : played_(played) {}
+    bool available() const override { return true; }
+    bool play(const QString& path, QString*) override {
+        played_->append(QFileInfo(path).completeBaseName());
+        return true;
+    }
+
+private:
+    QStringList* played_;
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString oldCwd = QDir::currentPath();
+    QStringList played;
+    std::unique_ptr<TForm1> form;
+    QStringList questions;
+
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        QDir(dir.path()).mkpath(QStringLiteral("Data/Sound"));
+        for (const char* cue : {"write", "Destroy", "NonDestroy", "back", "Del_line"}) {
+            QFile f(dir.filePath(QStringLiteral("Data/Sound/%1.wav").arg(QLatin1String(cue))));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        QDir::setCurrent(dir.path());
+        form = std::make_unique<TForm1>(dir.filePath(QStringLiteral("kelvor.ini")),
+                                        std::make_unique<RecordingOutput>(&played));
+        form->confirmHook = [this](const QString& q) {
+            questions.append(q);
+            return true;
+        };
+        form->infoHook = [](const QString&) {};
+        form->errorHook = [](const QString& e) { ADD_FAILURE() << e.toStdString(); };
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        SetClientHeight(568);
+    }
+
+    void TearDown() override {
+        form->confirmHook = [](const QString&) { return false; };
+        form.reset();
+        QDir::setCurrent(oldCwd);
+    }
+
+    void SetClientHeight(int h) {
+        form->resize(352, form->height() + h - form->client()->height());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(form->client()->height(), h);
+    }
+
+    static QPoint CellCentre(int column, int line) {
+        return {CellToPixel(column) + 12, CellToPixel(line) + 12};
+    }
+
+    void Press(QPoint p) { QTest::mousePress(form->Image2, Qt::LeftButton, {}, p); }
+    void Release(QPoint p) { QTest::mouseRelease(form->Image2, Qt::LeftButton, {}, p); }
+    void ClickCell(int c, int l) {
+        Press(CellCentre(c, l));
+        Release(CellCentre(c, l));
+    }
+
+    // A wheel turned over the board: the board image passes it on to the
+    // client area, where it is handled (Qt propagates only wheel events that
+    // come from the window system, so the test hands it to the client area).
+    void Wheel(int steps) {
+        const QPoint at(20, 20);
+        QWheelEvent event(at, form->client()->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(form->client(), &event);
+    }
+
+    QString Panel(int i) const { return form->StatusPanels[i]->text(); }
+
+    // The cell's own 25 x 25 pixels, which no neighbour's frame overlaps once
+    // the full redraw has finished.
+    QImage CellPixels(int c, int l) const {
+        return form->picture().image().copy(
+            QRect(QPoint(CellToPixel(c), CellToPixel(l)) * form->picture().devicePixelRatio(),
+                  QSize(25, 25) * form->picture().devicePixelRatio()));
+    }
+    QImage FrameOnly(int frame) const {
+        BoardPicture bare = BoardPicture::fromResources(form->picture().devicePixelRatio());
+        bare.DrawSprite(1, 1, frame);
+        return bare.image().copy(QRect(QPoint(0, 0), QSize(25, 25) * bare.devicePixelRatio()));
+    }
+};
+
+TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThem) {
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Тамбли 2.0 beta"));
+    EXPECT_EQ(form->Image2->geometry(), QRect(8, 0, 225, 2500));
+    EXPECT_EQ(form->RightBorder->geometry(), QRect(233, 0, 1, 2500));
+    EXPECT_EQ(form->BottomBorder->geometry(), QRect(8, 2500, 226, 1));
+    EXPECT_EQ(form->SpeedButton1->geometry(), QRect(256, 40, 73, 65));
+    EXPECT_EQ(form->SpeedButton2->geometry(), QRect(256, 144, 73, 22));
+    EXPECT_EQ(form->SpeedButton2->text(), QStringLiteral("Отмена"));
+    EXPECT_EQ(form->SpeedButton3->geometry(), QRect(256, 200, 73, 73));
+    EXPECT_FALSE(form->SpeedButton3->isEnabled());
+    EXPECT_EQ(form->Label1->pos(), QPoint(256, 112));
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("Ходов:"));
+    EXPECT_EQ(form->Label3->text(), QStringLiteral("Строк:"));
+    EXPECT_EQ(form->Label4->text(), QStringLiteral("0"));
+    EXPECT_EQ(form->Label5->text(), QStringLiteral("3"));
+    EXPECT_EQ(form->StatusBar1->geometry(), QRect(0, 568 - 19, form->client()->width(), 19));
+    EXPECT_FALSE(form->SpeedButton2->isEnabled());
+    EXPECT_TRUE(form->Sound1->isChecked());
+    EXPECT_TRUE(form->Showlogo1->isChecked());
+}
+
+TEST_F(MainWindowTest, MouseProtocolWithRealEvents) {
+    // Press and release on another cell: the cue at the press, nothing picked.
+    Press(CellCentre(2, 1));
+    EXPECT_EQ(played, QStringList{QStringLiteral("write")});
+    Release(CellCentre(3, 1));
+    EXPECT_EQ(form->game().FirstPick, kNoPick);
+
+    // Right and middle buttons do nothing.
+    played.clear();
+    QTest::mouseClick(form->Image2, Qt::RightButton, {}, CellCentre(2, 1));
+    QTest::mouseClick(form->Image2, Qt::MiddleButton, {}, CellCentre(2, 1));
+    EXPECT_TRUE(played.isEmpty());
+    EXPECT_EQ(form->game().FirstPick, kNoPick);
+
+    // A press on column 1 released a little left of the image still picks it.
+    Press(CellCentre(1, 1));
+    Release(QPoint(-20, 12));
+    EXPECT_EQ(form->game().FirstPick, (TPoint{1, 1}));
+
+    // The second cell judges the pair: 1 above 1 in column 1.
+    played.clear();
+    ClickCell(1, 2);
+    EXPECT_EQ(played, (QStringList{QStringLiteral("write"), QStringLiteral("Destroy")}));
+    EXPECT_FALSE(form->Image2->isEnabled());
+    EXPECT_FALSE(form->SpeedButton1->isEnabled());
+    EXPECT_TRUE(form->SpeedButton2->isEnabled());
+    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_EQ(form->Timer1->interval(), 100);
+}
+
+TEST_F(MainWindowTest, BlinkTimelineEndsInARefresh) {
+    ClickCell(8, 3);
+    ClickCell(9, 3);
+    ASSERT_TRUE(form->Timer1->isActive());
+    form->Timer1->stop();  // the ticks are driven by hand below
+    Game& g = form->game();
+    g.BlinkRunning = true;
+    for (int tick = 1; tick <= 5; ++tick) {
+        g.Timer1Timer();
+        EXPECT_EQ(g.AnimFrame, tick);
+        EXPECT_NE(CellPixels(8, 3), FrameOnly(EmptyFrame)) << "tick " << tick;
+    }
+    EXPECT_EQ(form->Label4->text(), QStringLiteral("0")) << "the counter lags until the refresh";
+    g.Timer1Timer();
+    EXPECT_EQ(CellPixels(8, 3), FrameOnly(EmptyFrame));
+    EXPECT_EQ(CellPixels(9, 3), FrameOnly(EmptyFrame));
+    EXPECT_EQ(form->Label4->text(), QStringLiteral("1"));
+    EXPECT_TRUE(form->Image2->isEnabled());
+    EXPECT_TRUE(form->SpeedButton1->isEnabled());
+}
+
+TEST_F(MainWindowTest, BoardImageShowsFramesDigitsAndBorders) {
+    // A digit cell: the normal frame with ink of the digit inside it.
+    const QImage cell = CellPixels(5, 1);
+    const QImage frame = FrameOnly(NormalFrame);
+    EXPECT_NE(cell, frame);
+    int ink = 0;
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x)
+            if (cell.pixel(x, y) != frame.pixel(x, y)) {
+                ++ink;
+                EXPECT_GE(x, 9) << "digit ink left of (10, 6)";
+                EXPECT_GE(y, 5) << "digit ink above (10, 6)";
+            }
+    EXPECT_GT(ink, 5);
+    // An empty cell of line 4 is the empty frame exactly.
+    EXPECT_EQ(CellPixels(4, 4), FrameOnly(EmptyFrame));
+    // The grid's last column and line come from the two border strips.
+    EXPECT_EQ(form->RightBorder->palette().color(QPalette::Window), QColor(112, 167, 234));
+}
+
+TEST_F(MainWindowTest, WheelScrollsByLinesAndReportsThem) {
+    EXPECT_EQ(Panel(1), QStringLiteral("Строки - 1 до 21"));
+    Wheel(1);  // up at the top: no move, panel rewritten
+    EXPECT_EQ(form->Image2->y(), 0);
+    EXPECT_EQ(Panel(1), QStringLiteral("Строки - 1 до 21"));
+    Wheel(-1);
+    EXPECT_EQ(form->Image2->y(), -25);
+    EXPECT_EQ(Panel(1), QStringLiteral("Строки - 2 до 22"));
+    EXPECT_EQ(form->BottomBorder->y(), -25 + 2500);
+    for (int i = 0; i < 77; ++i) Wheel(-1);
+    EXPECT_EQ(Panel(1), QStringLiteral("Строки - 79 до 99"));
+    const int lowest = form->Image2->y();
+    Wheel(-1);
+    EXPECT_EQ(form->Image2->y(), lowest);
+    EXPECT_EQ(Panel(1), QStringLiteral("Строки - 79 до 99"));
+    // A taller window brings the board down by whole lines.
+    SetClientHeight(568 + 60);
+    EXPECT_EQ(form->Image2->y(), lowest + 50);
+}
+
+TEST_F(MainWindowTest, NewGameAsksThenStartsAfresh) {
+    ClickCell(8, 3);
+    ClickCell(9, 3);
+    form->game().StopAnimations();
+    Wheel(-3);
+    form->Sound1->setChecked(false);
+    form->StatusPanels[0]->setText(QStringLiteral("Еще есть 2 хода"));
+
+    form->confirmHook = [](const QString&) { return false; };
+    form->New1Click();
+    EXPECT_EQ(form->game().Cells[9][3].Digit, 0) << "cancel changes nothing";
+
+    form->confirmHook = [this](const QString& q) {
+        questions.append(q);
+        return true;
+    };
+    form->New1Click();
+    EXPECT_EQ(questions.last(), QStringLiteral("Вы действительно хотите начать новую игру?"));
+    EXPECT_EQ(form->game().Cells[9][3].Digit, 9);
+    EXPECT_EQ(form->Image2->y(), 0);
+    EXPECT_EQ(Panel(0), QString());
+    EXPECT_TRUE(Panel(1).startsWith(QStringLiteral("Строки - 1 до ")));
+    EXPECT_EQ(form->Label4->text(), QStringLiteral("0"));
+    EXPECT_EQ(form->Label5->text(), QStringLiteral("3"));
+    EXPECT_FALSE(form->SpeedButton2->isEnabled());
+    EXPECT_TRUE(form->Sound1->isChecked()) << "the stored option comes back";
+    EXPECT_EQ(form->size(), QSize(352, 617)) << "the stored size comes back";
+}
+
+}  // namespace
+}  // namespace tambly
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Тамбли 2.0 beta"));
+    return RUN_ALL_TESTS();
+}

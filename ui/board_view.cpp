@@ -1,0 +1,41 @@
+#include "ui/board_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "game/types.h"
+#include "ui/board_picture.h"
+
+namespace tambly {
+
+BoardView::BoardView(const BoardPicture& picture, QWidget* parent)
+    : QWidget(parent), picture_(picture) {
+    setObjectName(QStringLiteral("Image2"));
+    setFixedSize(kBoardImageWidth, kBoardImageHeight);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BoardView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QImage& image = picture_.image();
+    const qreal dpr = image.devicePixelRatio();
+    const QRect r = event->rect();
+    painter.drawImage(r, image, QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && onLeftPress) {
+        const QPoint p = event->position().toPoint();
+        onLeftPress(p.x(), p.y());
+    }
+}
+
+void BoardView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && onLeftRelease) {
+        // Whole pixels, as the rules count them.
+        const QPointF p = event->position();
+        onLeftRelease(static_cast<int>(p.x()), static_cast<int>(p.y()));
+    }
+}
+
+}  // namespace tambly

@@ -1,0 +1,452 @@
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QThread>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include "storage/saved_game_file.h"
+#include "storage/settings_file.h"
+#include "ui/board_view.h"
+#include "ui/message_boxes.h"
+
+namespace tambly {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Menu icons are drawn on pure red, which stands for "transparent".
+QIcon MenuIcon(const char* path) {
+    QPixmap pixmap(QString::fromLatin1(path));
+    pixmap.setMask(pixmap.createMaskFromColor(QColor(255, 0, 0), Qt::MaskInColor));
+    return QIcon(pixmap);
+}
+
+QLabel* MakeLabel(const QString& name, const QString& text, int x, int y, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QWidget* MakeBorder(const QString& name, QRect geometry, QWidget* parent) {
+    auto* border = new QWidget(parent);
+    border->setObjectName(name);
+    border->setGeometry(geometry);
+    border->setAutoFillBackground(true);
+    QPalette palette = border->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(TForm1::kGridColour));
+    border->setPalette(palette);
+    return border;
+}
+
+}  // namespace
+
+TForm1::TForm1(QString settingsPath, std::unique_ptr<AudioOutput> audio, QWidget* parent)
+    : QMainWindow(parent), settingsPath_(std::move(settingsPath)), audio_(std::move(audio)) {
+    setWindowTitle(QStringLiteral("Тамбли 2.0 beta"));
+    picture_ = std::make_unique<BoardPicture>(BoardPicture::fromResources(qApp->devicePixelRatio()));
+    if (!audio_)
+        audio_ = std::make_unique<QtAudioOutput>([this](const QString& e) { ShowError(e); });
+    cues_ = std::make_unique<SoundCues>(
+        *audio_, game_.ComboCount, [this] { return SoundOn(); },
+        [this](const QString& e) { ShowError(e); });
+    BuildControls();
+    BuildMenu();
+    resize(352, 617);
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildControls() {
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    // The 8-point face of the original layout: about 11 pixels at 96 dpi.
+    QFont small = client_->font();
+    small.setPixelSize(11);
+    client_->setFont(small);
+    setCentralWidget(client_);
+    client_->installEventFilter(this);
+
+    Image2 = new BoardView(*picture_, client_);
+    Image2->move(kBoardLeft, 0);
+    Image2->onLeftPress = [this](int x, int y) { game_.BoardMouseDown(x, y); };
+    Image2->onLeftRelease = [this](int x, int y) { game_.BoardMouseUp(x, y); };
+
+    RightBorder = MakeBorder(QStringLiteral("RightBorder"),
+                             QRect(kBoardLeft + kBoardImageWidth, 0, 1, kBoardImageHeight), client_);
+    BottomBorder = MakeBorder(QStringLiteral("BottomBorder"),
+                              QRect(kBoardLeft, kBoardImageHeight, kBoardImageWidth + 1, 1), client_);
+
+    // The rewrite button: caption on top, the arrow under it.
+    auto* rewrite = new QToolButton(client_);
+    rewrite->setObjectName(QStringLiteral("SpeedButton1"));
+    rewrite->setGeometry(256, 40, 73, 65);
+    rewrite->setAccessibleName(QStringLiteral("Переписать"));
+    auto* rewriteLayout = new QVBoxLayout(rewrite);
+    rewriteLayout->setContentsMargins(2, 5, 2, 5);
+    rewriteLayout->setSpacing(1);
+    auto* rewriteCaption = new QLabel(QStringLiteral("Переписать"), rewrite);
+    auto* rewriteGlyph = new QLabel(rewrite);
+    rewriteGlyph->setPixmap(QPixmap(QStringLiteral(":/images/rewrite_arrow.png")));
+    for (QLabel* part : {rewriteCaption, rewriteGlyph}) {
+        part->setAlignment(Qt::AlignHCenter);
+        part->setAttribute(Qt::WA_TransparentForMouseEvents);
+        rewriteLayout->addWidget(part);
+    }
+    connect(rewrite, &QToolButton::clicked, this, [this] { game_.SpeedButton1Click(); });
+    SpeedButton1 = rewrite;
+
+    Label1 = MakeLabel(QStringLiteral("Label1"), QString(), 256, 112, client_);
+
+    SpeedButton2 = new QToolButton(client_);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2->setGeometry(256, 144, 73, 22);
+    SpeedButton2->setText(QStringLiteral("Отмена"));
+    SpeedButton2->setIcon(QIcon(QStringLiteral(":/images/undo_arrow.png")));
+    SpeedButton2->setIconSize(QSize(14, 14));
+    SpeedButton2->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { game_.Undo(); });
+
+    SpeedButton3 = new QToolButton(client_);
+    SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
+    SpeedButton3->setGeometry(256, 200, 73, 73);
+    SpeedButton3->setEnabled(false);
+
+    Label2 = MakeLabel(QStringLiteral("Label2"), QStringLiteral("Ходов:"), 264, 216, client_);
+    Label4 = MakeLabel(QStringLiteral("Label4"), QStringLiteral("0"), 304, 216, client_);
+    Label3 = MakeLabel(QStringLiteral("Label3"), QStringLiteral("Строк:"), 264, 240, client_);
+    Label5 = MakeLabel(QStringLiteral("Label5"), QStringLiteral("3"), 304, 240, client_);
+
+    StatusBar1 = new QWidget(client_);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setAutoFillBackground(true);
+    const int widths[3] = {130, 130, 50};
+    int x = 0;
+    for (int i = 0; i < 3; ++i) {
+        auto* panel = new QLabel(StatusBar1);
+        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setGeometry(x, 1, widths[i] - 2, kStatusBarHeight - 1);
+        panel->setIndent(2);
+        StatusPanels[i] = panel;
+        x += widths[i];
+    }
+    LayOutStatusBar();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(kBlinkIntervalMs);
+    connect(Timer1, &QTimer::timeout, this, [this] { game_.Timer1Timer(); });
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(kSlideIntervalMs);
+    connect(Timer2, &QTimer::timeout, this, [this] { game_.Timer2Timer(); });
+}
+
+void TForm1::BuildMenu() {
+    auto add = [this](QMenu* menu, const char* name, const QString& text, const char* icon) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        if (icon) action->setIcon(MenuIcon(icon));
+        action->setIconVisibleInMenu(true);
+        return action;
+    };
+    QMenu* game = menuBar()->addMenu(QStringLiteral("Игра"));
+    game->setObjectName(QStringLiteral("Game1"));
+    New1 = add(game, "New1", QStringLiteral("Новая"), ":/images/menu_new.png");
+    game->addSeparator()->setObjectName(QStringLiteral("N3"));
+    Save1 = add(game, "Save1", QStringLiteral("Сохранить"), ":/images/menu_save.png");
+    Open1 = add(game, "Open1", QStringLiteral("Загрузить"), ":/images/menu_open.png");
+    game->addSeparator()->setObjectName(QStringLiteral("N1"));
+    Score1 = add(game, "Score1", QStringLiteral("Рекорды"), ":/images/menu_score.png");
+    game->addSeparator()->setObjectName(QStringLiteral("N2"));
+    Exit1 = add(game, "Exit1", QStringLiteral("Выход"), ":/images/menu_exit.png");
+
+    QMenu* options = menuBar()->addMenu(QStringLiteral("Опции"));
+    options->setObjectName(QStringLiteral("Options1"));
+    Sound1 = add(options, "Sound1", QStringLiteral("Звук"), nullptr);
+    Showlogo1 = add(options, "Showlogo1", QStringLiteral("Показывать заставку"), nullptr);
+    for (QAction* option : {Sound1, Showlogo1}) {
+        option->setCheckable(true);
+        option->setChecked(true);
+    }
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    help->setObjectName(QStringLiteral("Help1"));
+    Help2 = add(help, "Help2", QStringLiteral("Справка"), ":/images/menu_help.png");
+    About1 = add(help, "About1", QStringLiteral("About"), nullptr);
+
+    connect(New1, &QAction::triggered, this, [this] { New1Click(); });
+    connect(Save1, &QAction::triggered, this, [this] { Save1Click(); });
+    connect(Open1, &QAction::triggered, this, [this] { Open1Click(); });
+    connect(Score1, &QAction::triggered, this, [this] { if (onShowRecords) onShowRecords(); });
+    connect(Exit1, &QAction::triggered, this, &QWidget::close);
+    connect(Help2, &QAction::triggered, this, [this] { if (onShowHelp) onShowHelp(); });
+    connect(About1, &QAction::triggered, this, [this] { if (onShowAbout) onShowAbout(); });
+}
+
+void TForm1::FormCreate() {
+    game_.NewBoard();
+    // The pencil's tip is its hot spot.
+    Image2->setCursor(QCursor(QPixmap(QStringLiteral(":/images/pen_cursor.png")), 0, 0));
+    // The digit font is bold from the picture's creation, and Qt paints every
+    // window through a back buffer, so nothing else is needed before drawing.
+    game_.RefreshBoard();
+    game_.ResetJournal();
+    Scrolling(0);
+    ApplySettings();
+}
+
+void TForm1::ApplySettings() {
+    const Settings s = ReadSettings(settingsPath_);
+    // The window's own size; the frame the window manager adds is not counted,
+    // since it differs from one desktop to the next and is unknown until shown.
+    resize(s.Width, s.Height);
+    // A position from another screen setup could put the window where nobody
+    // can see it; then it comes back to the default place.
+    QPoint position(s.X, s.Y);
+    const QRect wanted(position, QSize(s.Width, s.Height));
+    bool visible = false;
+    for (const QScreen* screen : QGuiApplication::screens())
+        visible = visible || screen->geometry().intersects(wanted);
+    if (!visible) position = QPoint(Settings{}.X, Settings{}.Y);
+    move(position);
+    Sound1->setChecked(s.Sound);
+    Showlogo1->setChecked(s.Showlogo);
+}
+
+void TForm1::FormDestroy() {
+    Settings s;
+    s.Width = width();
+    s.Height = height();
+    s.X = x();
+    s.Y = y();
+    s.Sound = Sound1->isChecked();
+    s.Showlogo = Showlogo1->isChecked();
+    QString error;
+    if (!WriteSettings(settingsPath_, s, &error)) ShowError(error);
+}
+
+void TForm1::New1Click() {
+    if (!Confirm("Вы действительно хотите начать новую игру?")) return;
+    game_.StopAnimations();
+    Image2->move(kBoardLeft, 0);
+    FormCreate();
+    StatusPanels[0]->clear();
+    game_.RefreshBoard();
+}
+
+bool TForm1::Save1Click() {
+    SavedGame saved;
+    const int last = std::max(0, game_.FindLastCell().Y);
+    for (int line = 1; line <= last; ++line) {
+        std::array<std::int8_t, 9> digits{};
+        for (int column = 1; column <= kColumns; ++column)
+            digits[column - 1] = game_.Cells[column][line].Digit;
+        saved.Lines.push_back(digits);
+    }
+    // The counter itself, not its label, which lags one move behind while the
+    // blink of a crossed-out pair runs.
+    saved.Moves = game_.MovesMade;
+    saved.LinesWritten = game_.LinesWritten;
+    QString error;
+    if (!WriteSavedGameFile(QString::fromLatin1(SavedGameFile), saved, &error)) {
+        ShowError(error);
+        return false;
+    }
+    ShowInfo("Игра сохранена!");
+    return true;
+}
+
+void TForm1::Open1Click() {
+    const QString path = QString::fromLatin1(SavedGameFile);
+    if (!QFileInfo::exists(path)) {
+        ShowInfo("Сохраненная игра не найдена.");
+        return;
+    }
+    QByteArray bytes;
+    QString error;
+    if (!ReadWholeFile(path, &bytes, &error)) {
+        ShowError(error);
+        return;
+    }
+    if (!Confirm("Вы действительно хотите загрузить сохраненную игру?")) return;
+    const SavedGameParseResult parsed = ParseSavedGame(bytes);
+    if (!parsed.game) {
+        ShowError(parsed.error);
+        return;
+    }
+    std::array<std::array<std::int8_t, kColumns>, kLines> lines{};
+    const int count = static_cast<int>(parsed.game->Lines.size());
+    for (int k = 0; k < count; ++k)
+        for (int c = 0; c < kColumns; ++c) lines[k][c] = parsed.game->Lines[k][c];
+    game_.LoadBoard(lines, count, parsed.game->Moves, parsed.game->LinesWritten);
+    ShowInfo("Загружена сохраненная игра");
+}
+
+void TForm1::Scrolling(int delta) {
+    int top = Image2->y();
+    const int clientHeight = client_->height();
+    if (top < 0 && delta > 0) top += delta;
+    if (top >= clientHeight - 2510 && delta < 0) top += delta;
+    Image2->move(kBoardLeft, top);
+    const int visible = clientHeight - kStatusBarHeight;
+    const int last = (visible - top) / kCellPitch;
+    const int first = last - visible / kCellPitch + 1;
+    StatusPanels[1]->setText(QStringLiteral("Строки - %1 до %2").arg(first).arg(last));
+    BottomBorder->move(kBoardLeft, top + kBoardImageHeight);
+}
+
+void TForm1::FormResize() {
+    LayOutStatusBar();
+    const int visible = client_->height() - kStatusBarHeight;
+    const int bottom = Image2->y() + kBoardImageHeight;
+    Scrolling(visible > bottom ? (visible - bottom) / kCellPitch * kCellPitch : 0);
+}
+
+void TForm1::LayOutStatusBar() {
+    StatusBar1->setGeometry(0, client_->height() - kStatusBarHeight, client_->width(),
+                            kStatusBarHeight);
+    StatusBar1->raise();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_) {
+        if (event->type() == QEvent::Resize) {
+            FormResize();
+        } else if (event->type() == QEvent::Wheel) {
+            // One step of the wheel moves the board by one line.
+            wheelPending_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
+            for (; wheelPending_ >= 120; wheelPending_ -= 120) Scrolling(+kCellPitch);
+            for (; wheelPending_ <= -120; wheelPending_ += 120) Scrolling(-kCellPitch);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (Confirm("Xотите сохранить игру?") && !Save1Click()) {
+        // The game could not be kept: stay open so nothing is lost.
+        event->ignore();
+        return;
+    }
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void TForm1::ShowError(const QString& text) {
+    if (errorHook)
+        errorHook(text);
+    else
+        ShowErrorMessage(this, text);
+}
+
+// --- GameHost -----------------------------------------------------------
+
+void TForm1::DrawSprite(int column, int line, int frame) {
+    picture_->DrawSprite(column, line, frame);
+    Image2->update();
+}
+
+void TForm1::DrawDigit(int column, int line, int digit) {
+    picture_->DrawDigit(column, line, digit);
+    Image2->update();
+}
+
+void TForm1::DrawBlinkFrame(int column, int line, int kind, int row) {
+    picture_->DrawBlinkFrame(column, line, kind, row);
+    Image2->update();
+}
+
+void TForm1::SlideCapture(int removedLineTop) { picture_->SlideCapture(removedLineTop); }
+
+void TForm1::SlideDraw(int y) {
+    picture_->SlideDraw(y);
+    Image2->update();
+}
+
+void TForm1::RepaintNow() { Image2->repaint(); }
+
+void TForm1::SetBoardEnabled(bool on) { Image2->setEnabled(on); }
+void TForm1::SetRewriteEnabled(bool on) { SpeedButton1->setEnabled(on); }
+void TForm1::SetUndoEnabled(bool on) { SpeedButton2->setEnabled(on); }
+
+void TForm1::SetMessage(const std::string& text) {
+    Label1->setText(Q(text));
+    Label1->adjustSize();
+}
+
+void TForm1::SetMessageColour(MessageColour c) {
+    QPalette palette = Label1->palette();
+    switch (c) {
+        case MessageColour::WindowText:
+            palette.setColor(QPalette::WindowText, client_->palette().color(QPalette::WindowText));
+            break;
+        case MessageColour::Red: palette.setColor(QPalette::WindowText, QColor(255, 0, 0)); break;
+        case MessageColour::Green: palette.setColor(QPalette::WindowText, QColor(0, 128, 0)); break;
+    }
+    Label1->setPalette(palette);
+}
+
+void TForm1::SetStatusText(const std::string& text) { StatusPanels[0]->setText(Q(text)); }
+
+void TForm1::SetMovesLabel(const std::string& text) {
+    Label4->setText(Q(text));
+    Label4->adjustSize();
+}
+
+void TForm1::SetLinesLabel(const std::string& text) {
+    Label5->setText(Q(text));
+    Label5->adjustSize();
+}
+
+std::string TForm1::MovesLabel() const { return Label4->text().toStdString(); }
+std::string TForm1::LinesLabel() const { return Label5->text().toStdString(); }
+
+// Starting a timer that already runs keeps its period.
+void TForm1::StartTimer1() {
+    if (!Timer1->isActive()) Timer1->start();
+}
+void TForm1::StopTimer1() { Timer1->stop(); }
+void TForm1::StartTimer2() {
+    if (!Timer2->isActive()) Timer2->start();
+}
+void TForm1::StopTimer2() { Timer2->stop(); }
+
+void TForm1::PlayCue(const std::string& name) { cues_->PlayCue(name); }
+
+void TForm1::AddRecordsEntry(const std::string& entry) {
+    if (onRecordsEntry) onRecordsEntry(Q(entry));
+}
+
+void TForm1::ShowInfo(const std::string& text) {
+    if (infoHook)
+        infoHook(Q(text));
+    else
+        ShowInfoBox(this, Q(text));
+}
+
+bool TForm1::Confirm(const std::string& text) {
+    return confirmHook ? confirmHook(Q(text)) : AskConfirmation(this, Q(text));
+}
+
+std::string TForm1::AskName(const std::string& caption, const std::string& prompt,
+                            const std::string& initial) {
+    const QString name = askNameHook ? askNameHook(Q(caption), Q(prompt), Q(initial))
+                                     : AskText(this, Q(caption), Q(prompt), Q(initial));
+    return name.toStdString();
+}
+
+void TForm1::Pause(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
+
+}  // namespace tambly

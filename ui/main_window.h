@@ -1,0 +1,149 @@
+#pragma once
+// The main window TForm1: the board on the left, the rewrite and undo buttons,
+// the message line and the counters on the right, the status bar and the menu.
+// It is the rules' host: everything the rules show, play or ask goes through it.
+
+#include <functional>
+#include <memory>
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QTimer>
+
+#include "game/game.h"
+#include "game/game_host.h"
+#include "ui/board_picture.h"
+#include "ui/sound_cues.h"
+
+class QAbstractButton;
+class QToolButton;
+
+namespace tambly {
+
+class BoardView;
+
+class TForm1 : public QMainWindow, public GameHost {
+    Q_OBJECT
+public:
+    static constexpr int kBlinkIntervalMs = 100;  // Timer1
+    static constexpr int kSlideIntervalMs = 20;   // Timer2
+    static constexpr int kStatusBarHeight = 19;
+    static constexpr int kBoardLeft = 8;
+    static constexpr QRgb kGridColour = 0xFF70A7EA;  // RGB (112, 167, 234)
+
+    // settingsPath: where "kelvor.ini" is read and written; audio: the sound
+    // output (a real one when null).
+    explicit TForm1(QString settingsPath, std::unique_ptr<AudioOutput> audio = nullptr,
+                    QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    Game& game() { return game_; }
+    const BoardPicture& picture() const { return *picture_; }
+
+    // Wiring to the secondary windows, made by the program entry.
+    std::function<void(const QString&)> onRecordsEntry;
+    std::function<void()> onShowRecords;
+    std::function<void()> onShowHelp;
+    std::function<void()> onShowAbout;
+
+    bool SoundOn() const { return Sound1->isChecked(); }
+    bool ShowLogoOn() const { return Showlogo1->isChecked(); }
+
+    // Menu commands and handlers.
+    void New1Click();
+    bool Save1Click();  // false when the file could not be written
+    void Open1Click();
+    void Scrolling(int delta);
+    // Writes the settings file; run once as the program ends.
+    void FormDestroy();
+
+    // GameHost
+    void DrawSprite(int column, int line, int frame) override;
+    void DrawDigit(int column, int line, int digit) override;
+    void DrawBlinkFrame(int column, int line, int kind, int row) override;
+    void SlideCapture(int removedLineTop) override;
+    void SlideDraw(int y) override;
+    void RepaintNow() override;
+    void SetBoardEnabled(bool on) override;
+    void SetRewriteEnabled(bool on) override;
+    void SetUndoEnabled(bool on) override;
+    void SetMessage(const std::string& text) override;
+    void SetMessageColour(MessageColour c) override;
+    void SetStatusText(const std::string& text) override;
+    void SetMovesLabel(const std::string& text) override;
+    void SetLinesLabel(const std::string& text) override;
+    std::string MovesLabel() const override;
+    std::string LinesLabel() const override;
+    void StartTimer1() override;
+    void StopTimer1() override;
+    void StartTimer2() override;
+    void StopTimer2() override;
+    void PlayCue(const std::string& name) override;
+    void AddRecordsEntry(const std::string& entry) override;
+    void ShowInfo(const std::string& text) override;
+    bool Confirm(const std::string& text) override;
+    std::string AskName(const std::string& caption, const std::string& prompt,
+                        const std::string& initial) override;
+    void Pause(int ms) override;
+
+    // The controls, by their names.
+    BoardView* Image2 = nullptr;
+    QWidget* RightBorder = nullptr;
+    QWidget* BottomBorder = nullptr;
+    QAbstractButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QWidget* StatusBar1 = nullptr;
+    QLabel* StatusPanels[3] = {};
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+    QAction* New1 = nullptr;
+    QAction* Save1 = nullptr;
+    QAction* Open1 = nullptr;
+    QAction* Score1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QAction* Sound1 = nullptr;
+    QAction* Showlogo1 = nullptr;
+    QAction* Help2 = nullptr;
+    QAction* About1 = nullptr;
+
+    // The client area: everything under the menu bar, status bar included.
+    QWidget* client() const { return client_; }
+
+    // Test hooks: dialogs can be answered without a person.
+    std::function<bool(const QString&)> confirmHook;
+    std::function<QString(const QString&, const QString&, const QString&)> askNameHook;
+    std::function<void(const QString&)> infoHook;
+    std::function<void(const QString&)> errorHook;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildMenu();
+    // The set-up sequence; a new game runs it again without making the
+    // borders and the slide bitmap, which live as long as the window.
+    void FormCreate();
+    void ApplySettings();
+    void FormResize();
+    void ShowError(const QString& text);
+    void LayOutStatusBar();
+
+    QString settingsPath_;
+    int wheelPending_ = 0;  // a fine-grained wheel's turn not yet a whole step
+    QWidget* client_ = nullptr;
+    std::unique_ptr<BoardPicture> picture_;
+    std::unique_ptr<AudioOutput> audio_;
+    std::unique_ptr<SoundCues> cues_;
+    Game game_{*this};
+};
+
+}  // namespace tambly

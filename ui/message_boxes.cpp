@@ -1,0 +1,78 @@
+#include "ui/message_boxes.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tambly {
+
+namespace {
+
+const QString kOk = QStringLiteral("ОК");
+const QString kCancel = QStringLiteral("Отмена");
+
+// Texts of the rules break lines with a lone carriage return.
+QString WithLineBreaks(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+int RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, bool withCancel) {
+    QMessageBox box(icon, QGuiApplication::applicationDisplayName(), WithLineBreaks(text),
+                    QMessageBox::NoButton, parent);
+    QPushButton* ok = box.addButton(kOk, QMessageBox::AcceptRole);
+    if (withCancel) {
+        QPushButton* cancel = box.addButton(kCancel, QMessageBox::RejectRole);
+        box.setEscapeButton(cancel);
+    } else {
+        box.setEscapeButton(ok);
+    }
+    box.setDefaultButton(ok);
+    box.exec();
+    return box.clickedButton() == ok ? 1 : 0;
+}
+
+}  // namespace
+
+void ShowInfoBox(QWidget* parent, const QString& text) {
+    RunBox(parent, QMessageBox::Information, text, false);
+}
+
+void ShowErrorMessage(QWidget* parent, const QString& text) {
+    RunBox(parent, QMessageBox::Critical, text, false);
+}
+
+bool AskConfirmation(QWidget* parent, const QString& text) {
+    return RunBox(parent, QMessageBox::Question, text, true) == 1;
+}
+
+QString AskText(QWidget* parent, const QString& caption, const QString& prompt,
+                const QString& initial) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* label = new QLabel(WithLineBreaks(prompt), &dialog);
+    auto* field = new QLineEdit(initial, &dialog);
+    field->setObjectName(QStringLiteral("NameField"));
+    field->setMaxLength(255);
+    field->selectAll();
+    label->setBuddy(field);
+    auto* buttons = new QDialogButtonBox(&dialog);
+    buttons->addButton(kOk, QDialogButtonBox::AcceptRole);
+    buttons->addButton(kCancel, QDialogButtonBox::RejectRole);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(label);
+    layout->addWidget(field);
+    layout->addWidget(buttons);
+    dialog.setFixedWidth(qMax(dialog.sizeHint().width(), 300));
+    return dialog.exec() == QDialog::Accepted ? field->text() : initial;
+}
+
+}  // namespace tambly

@@ -1,0 +1,23 @@
+#pragma once
+// The game's dialogs: message boxes titled with the application title and
+// Russian buttons, and the winner's name dialog.
+
+#include <QString>
+
+class QWidget;
+
+namespace tambly {
+
+// Information: one button "ОК".
+void ShowInfoBox(QWidget* parent, const QString& text);
+// Something went wrong: the error text, one button "ОК".
+void ShowErrorMessage(QWidget* parent, const QString& text);
+// A question with "ОК" and "Отмена"; Cancel or closing the box means no.
+bool AskConfirmation(QWidget* parent, const QString& text);
+// A one-line field of at most 255 characters under a prompt; returns the text
+// after "ОК" and `initial` after "Отмена" or closing. A carriage return in the
+// prompt starts a new line.
+QString AskText(QWidget* parent, const QString& caption, const QString& prompt,
+                const QString& initial);
+
+}  // namespace tambly

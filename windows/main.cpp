@@ -1,0 +1,36 @@
+// The program entry: the application title, the five windows created hidden in
+// their order, and the message loop. The splash timer shows the main window.
+
+#include <QApplication>
+
+#include "storage/settings_file.h"
+#include "ui/main_window.h"
+#include "windows/about_form.h"
+#include "windows/help_form.h"
+#include "windows/records_form.h"
+#include "windows/splash_form.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    // The name, not the display name: Qt would append a display name to every
+    // window's caption.
+    QApplication::setApplicationName(QStringLiteral("Тамбли 2.0 beta"));
+    // Closing the main window ends the program even while the records, About
+    // or Help window is still open.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    auto form1 = std::make_unique<tambly::TForm1>(tambly::SettingsFilePath());
+    tambly::TForm2 form2([&] { return form1->ShowLogoOn(); }, [&] { form1->show(); });
+    tambly::TForm3 form3(form1.get());
+    tambly::TForm4 form4(form1.get());
+    tambly::TForm5 form5(form1.get());
+
+    form1->onRecordsEntry = [&](const QString& entry) { form3.AddEntry(entry); };
+    form1->onShowRecords = [&] { form3.ShowRecords(); };
+    form1->onShowAbout = [&] { form4.ShowAbout(); };
+    form1->onShowHelp = [&] { form5.ShowHelp(); };
+
+    const int result = QApplication::exec();
+    form1->FormDestroy();
+    return result;
+}
