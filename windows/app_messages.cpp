@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace tambly {
 
@@ -11,7 +12,12 @@ QString ApplicationTitle() {
 }
 
 void ShowErrorBox(QWidget* parent, const QString& text) {
-    QMessageBox::critical(parent, ApplicationTitle(), text);
+    // Built by hand so that its one button reads "ОК", like the game's other boxes.
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::NoButton, parent);
+    QPushButton* ok = box.addButton(QStringLiteral("ОК"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
 }
 
 }  // namespace tambly

@@ -252,6 +252,29 @@ TEST_F(MainWindowTest, NewGameAsksThenStartsAfresh) {
     EXPECT_EQ(form->size(), QSize(352, 617)) << "the stored size comes back";
 }
 
+TEST_F(MainWindowTest, SettingsAreReadAtSetUpAndWrittenAtTheEnd) {
+    form->move(40, 50);
+    form->Showlogo1->setChecked(false);
+    form->FormDestroy();
+    QFile ini(dir.filePath(QStringLiteral("kelvor.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray text = ini.readAll();
+    EXPECT_TRUE(text.contains("[Position]\r\nX=40\r\nY=50\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Sound=1\r\nShowlogo=0\r\n")) << text.toStdString();
+    ini.close();
+
+    // A stored place wholly off every screen falls back to the default place.
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write("[Size]\r\nWidth=0x190\r\nHeight=$258\r\n[Position]\r\nX=-20000\r\nY=30000\r\n"
+              "[Options]\r\nSound=0\r\nShowlogo=yes\r\n");
+    ini.close();
+    form->New1Click();
+    EXPECT_EQ(form->size(), QSize(400, 600));
+    EXPECT_EQ(form->pos(), QPoint(10, 10));
+    EXPECT_FALSE(form->Sound1->isChecked());
+    EXPECT_TRUE(form->Showlogo1->isChecked());
+}
+
 }  // namespace
 }  // namespace tambly
 
