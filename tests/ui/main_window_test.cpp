@@ -278,10 +278,3 @@ TEST_F(MainWindowTest, SettingsAreReadAtSetUpAndWrittenAtTheEnd) {
 }  // namespace
 }  // namespace tambly
 
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Тамбли 2.0 beta"));
-    return RUN_ALL_TESTS();
-}
