@@ -95,9 +95,9 @@ TEST(MoveSearchDifferential, AgreesWithTheExhaustiveSearch) {
     Game fast(host), slow(host);
     std::mt19937 rng(20261215);
     const BoardShape shapes[] = {BoardShape::Dense, BoardShape::Sparse, BoardShape::LongGaps,
-                                 BoardShape::NearEdges};
+                                 BoardShape::NearEdges, BoardShape::Dense, BoardShape::NoMoves};
     for (int i = 0; i < boards; ++i) {
-        const BoardShape shape = i == 0 ? BoardShape::Full : shapes[i % 4];
+        const BoardShape shape = i == 0 ? BoardShape::Full : shapes[i % 6];
         FillRandomBoard(fast, rng, shape);
         slow.Cells = fast.Cells;
         const MoveSearchResult want = ExhaustiveSearch(slow);

@@ -8,7 +8,7 @@
 
 namespace tambly::testing {
 
-enum class BoardShape { Dense, Sparse, LongGaps, NearEdges, Full };
+enum class BoardShape { Dense, Sparse, LongGaps, NearEdges, NoMoves, Full };
 
 inline void FillRandomBoard(Game& g, std::mt19937& rng, BoardShape shape) {
     for (auto& column : g.Cells) column.fill(TPole{});
@@ -55,6 +55,15 @@ inline void FillRandomBoard(Game& g, std::mt19937& rng, BoardShape shape) {
                 if (unit(rng) < 0.1) put(1, l);
                 if (unit(rng) < 0.1) put(9, l);
             }
+            break;
+        }
+        case BoardShape::NoMoves: {
+            // Full lines of 1..4 shifted by one each line: no two neighbours are
+            // equal and none add up to ten. Past 50 lines a rewrite cannot fit.
+            const int lines = std::uniform_int_distribution<int>(1, 60)(rng);
+            for (int l = 1; l <= lines; ++l)
+                for (int c = 1; c <= kColumns; ++c)
+                    g.Cells[c][l].Digit = static_cast<std::int8_t>((l + c) % 4 + 1);
             break;
         }
         case BoardShape::Full:

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <deque>
+#include <iostream>
+#include <map>
 #include <random>
 
 #include "game_fixture.h"
@@ -21,6 +23,13 @@ struct Snapshot {
 class RandomPlayer {
 public:
     explicit RandomPlayer(unsigned seed) : rng_(seed) {}
+
+    // How often each cue sounded: the events the games went through.
+    std::map<std::string, int> Events() const {
+        std::map<std::string, int> counts;
+        for (const std::string& cue : host_.cues) ++counts[cue];
+        return counts;
+    }
 
     void PlayGame(int maxSteps) {
         StartNewGame();
@@ -96,7 +105,7 @@ private:
             case 18:
                 if (Roll(10) == 0) {
                     Game other(host_);
-                    FillRandomBoard(other, rng_, static_cast<BoardShape>(Roll(4)));
+                    FillRandomBoard(other, rng_, static_cast<BoardShape>(Roll(5)));
                     std::array<std::array<std::int8_t, kColumns>, kLines> lines{};
                     for (int l = 1; l <= kLines; ++l)
                         for (int c = 1; c <= kColumns; ++c) lines[l - 1][c - 1] = other.Cells[c][l].Digit;
@@ -161,11 +170,18 @@ private:
 TEST(RandomPlay, ThousandsOfGamesKeepTheBoardSound) {
     int games = 2000;
     if (const char* env = std::getenv("TAMBLY_RANDOM_GAMES")) games = std::atoi(env);
+    std::map<std::string, int> events;
     for (int i = 0; i < games; ++i) {
         RandomPlayer player(static_cast<unsigned>(1000 + i));
         player.PlayGame(1500);
         ASSERT_FALSE(::testing::Test::HasFailure()) << "game seed " << 1000 + i;
+        for (const auto& [cue, n] : player.Events()) events[cue] += n;
     }
+    // The games must really have gone through every kind of step.
+    for (const char* cue : {"Destroy", "NonDestroy", "back", "down", "Del_line", "Hint", "Win",
+                            "Game_over"})
+        EXPECT_GT(events[cue], 0) << cue;
+    for (const auto& [cue, n] : events) std::cout << cue << ": " << n << "\n";
 }
 
 }  // namespace
