@@ -8,7 +8,7 @@ runs="${2:-5}"
 src="$(cd "$(dirname "$0")/.." && pwd)"
 display=":97"
 work="$(mktemp -d)"
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $xvfb 2>/dev/null; cp "$work/stderr.log" /tmp/startup-stderr.log 2>/dev/null; rm -rf "$work"' EXIT
 
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
@@ -26,9 +26,10 @@ measure() {  # name, title, command...
     for _ in $(seq "$runs"); do
         local start end pid
         start=$(date +%s%N)
-        (cd "$work" && exec "$@") >/dev/null 2>&1 &
+        (cd "$work" && exec "$@") >/dev/null 2>>"$work/stderr.log" &
         pid=$!
-        xdotool search --sync --onlyvisible --name "^$title\$" >/dev/null
+        # Poll finely: xdotool's own --sync waits in half-second steps.
+        until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do sleep 0.01; done
         end=$(date +%s%N)
         sleep 0.5
         rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
