@@ -6,25 +6,11 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "tab_stops.h"
 #include "windows/about_form.h"
 #include "windows/clipboard_text.h"
 
 using tambly::TForm4;
-
-namespace {
-
-// The controls the Tab key visits, in order.
-QList<QWidget*> TabStops(QWidget* window) {
-    QList<QWidget*> stops;
-    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window)) {
-            stops.append(w);
-        }
-    }
-    return stops;
-}
-
-}  // namespace
 
 class AboutFormTest : public QObject {
     Q_OBJECT

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "tab_stops.h"
+
 #include "storage/records_file.h"
 #include "windows/records_form.h"
 
@@ -19,16 +21,6 @@ using tambly::TForm3;
 
 namespace {
 
-// The controls the Tab key visits, in order.
-QList<QWidget*> TabStops(QWidget* window) {
-    QList<QWidget*> stops;
-    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window)) {
-            stops.append(w);
-        }
-    }
-    return stops;
-}
 
 // The fixture files are Windows-1251; built by hand here so the test does not
 // lean on the code under test to encode them.
