@@ -136,8 +136,6 @@ public:
     void LoadBoard(const std::array<std::array<std::int8_t, kColumns>, kLines>& lines,
                    int lineCount, std::int32_t moves, std::int32_t linesWritten);
 
-    GameHost& Host() { return host_; }
-
 private:
     // Makes room for a new undo step of `entries` journal entries, forgetting
     // the oldest steps first when the stack or the journal is full.
