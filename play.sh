@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
 tambly_install_missing
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTAMBLY_BENCH=OFF
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$(nproc)" --target tambly
 # The game finds its sounds, saved game and records in "Data" under the
 # current directory, so it starts from here.

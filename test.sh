@@ -8,7 +8,7 @@ source scripts/deps.sh
 tambly_install_missing
 jobs="$(nproc)"
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTAMBLY_RULES_ONLY=OFF -DTAMBLY_BENCH=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
