@@ -7,7 +7,7 @@ namespace tambly::bench {
 
 class NullHost : public GameHost {
 public:
-    void DrawSprite(int, int, int) override {}
+    void DrawSprite(int, int, Frame) override {}
     void DrawDigit(int, int, int) override {}
     void DrawBlinkFrame(int, int, int, int) override {}
     void SlideCapture(int) override {}
@@ -30,7 +30,6 @@ public:
     void PlayCue(const std::string&) override {}
     void AddRecordsEntry(const std::string&) override {}
     void ShowInfo(const std::string&) override {}
-    bool Confirm(const std::string&) override { return true; }
     std::string AskName(const std::string&, const std::string&, const std::string& s) override {
         return s;
     }

@@ -1,6 +1,8 @@
 // The Board itself: the reset for a new game, the search for the last digit,
 // and the drawing of cells with the board's own rules.
 
+#include <algorithm>
+
 #include "game/game.h"
 
 namespace tambly {
@@ -34,11 +36,11 @@ void Game::NewBoard() {
     PressedCell = kNoCell;
 }
 
-void Game::DrawSprite(TPoint p, int frame) {
+void Game::DrawSprite(TPoint p, Frame frame) {
     if (IsOnBoard(p)) host_.DrawSprite(p.X, p.Y, frame);
 }
 
-void Game::DrawCell(TPoint p, int frame) {
+void Game::DrawCell(TPoint p, Frame frame) {
     if (!IsOnBoard(p)) return;
     const int digit = Cells[p.X][p.Y].Digit;
     host_.DrawSprite(p.X, p.Y, digit == 0 ? EmptyFrame : frame);
@@ -69,15 +71,28 @@ void Game::StopAnimations() {
     StopSlide();
 }
 
-void Game::LoadBoard(const std::array<std::array<std::int8_t, kColumns>, kLines>& lines,
-                     int lineCount, std::int32_t moves, std::int32_t linesWritten) {
+BoardSnapshot Game::TakeSnapshot() const {
+    BoardSnapshot snapshot;
+    const int last = FindLastCell().Y;  // -1 for an empty Board: no lines
+    for (int line = 1; line <= last; ++line) {
+        BoardSnapshot::Line& digits = snapshot.Lines.emplace_back();
+        for (int column = 1; column <= kColumns; ++column)
+            digits[column - 1] = Cells[column][line].Digit;
+    }
+    snapshot.MovesMade = MovesMade;
+    snapshot.LinesWritten = LinesWritten;
+    return snapshot;
+}
+
+void Game::RestoreSnapshot(const BoardSnapshot& snapshot) {
     StopAnimations();
+    const int count = static_cast<int>(std::min<std::size_t>(snapshot.Lines.size(), kLines));
     for (int line = 1; line <= kLines; ++line)
         for (int column = 1; column <= kColumns; ++column)
             Cells[column][line].Digit =
-                line <= lineCount ? lines[line - 1][column - 1] : std::int8_t{0};
-    MovesMade = moves;
-    LinesWritten = linesWritten;
+                line <= count ? snapshot.Lines[line - 1][column - 1] : std::int8_t{0};
+    MovesMade = snapshot.MovesMade;
+    LinesWritten = snapshot.LinesWritten;
     UndoTop = 0;
     LastCell = FindLastCell();
     RefreshBoard();

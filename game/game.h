@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/board_snapshot.h"
 #include "game/game_host.h"
 #include "game/point_list.h"
 #include "game/types.h"
@@ -104,7 +105,6 @@ public:
     // --- Move search ------------------------------------------------------
     void SpeedButton1Click();
     void CheckMoves();
-    void AddCandidate(TPoint p);
     std::int32_t CountMoves();
     static std::string MovesLeftText(std::int32_t count);
     // Finds every move in time linear in the number of cells, filling
@@ -123,18 +123,23 @@ public:
     void CheckWin();
 
     // --- Drawing with the cell rules applied ------------------------------
-    void DrawCell(TPoint p, int frame);
-    void DrawSprite(TPoint p, int frame);
+    void DrawCell(TPoint p, Frame frame);
+    void DrawSprite(TPoint p, Frame frame);
     void DrawBlinkFrame(TPoint p, int kind, int row);
 
     // Stops a running blink or slide before the Board is replaced or rolled
     // back under it (undo, new game, load).
     void StopAnimations();
 
-    // Puts a loaded Board (lines 1..lines.size()) and its counters in place
-    // of the game on screen and refreshes it. The caller has checked the data.
-    void LoadBoard(const std::array<std::array<std::int8_t, kColumns>, kLines>& lines,
-                   int lineCount, std::int32_t moves, std::int32_t linesWritten);
+    // The Board up to its last line with a digit, and the counters themselves
+    // rather than their labels, which lag one move behind while the blink of a
+    // crossed-out pair runs. Changes nothing.
+    BoardSnapshot TakeSnapshot() const;
+    // Puts a snapshot (a loaded game) in place of the game on screen: lines
+    // after the snapshot's become empty, nothing done before can be undone,
+    // LastCell is the last digit, and the Board is refreshed. The caller has
+    // checked the digits; lines past kLines are ignored.
+    void RestoreSnapshot(const BoardSnapshot& snapshot);
 
 private:
     // Makes room for a new undo step of `entries` journal entries, forgetting

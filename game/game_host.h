@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "game/types.h"
+
 namespace tambly {
 
 enum class MessageColour { WindowText, Red, Green };
@@ -15,7 +17,7 @@ public:
     virtual ~GameHost() = default;
 
     // Board image. Positions passed here are always cells of the Board.
-    virtual void DrawSprite(int column, int line, int frame) = 0;
+    virtual void DrawSprite(int column, int line, Frame frame) = 0;
     // Lays a digit 1..9 over whatever the cell shows (never called for 0).
     virtual void DrawDigit(int column, int line, int digit) = 0;
     // Blink sheet frame `row` of column `kind`, scaled into the cell's 25 x 25 pixels.
@@ -51,7 +53,6 @@ public:
     virtual void AddRecordsEntry(const std::string& entry) = 0;
 
     virtual void ShowInfo(const std::string& text) = 0;
-    virtual bool Confirm(const std::string& text) = 0;
     // Modal name dialog; returns the typed text, or `initial` when cancelled.
     virtual std::string AskName(const std::string& caption, const std::string& prompt,
                                 const std::string& initial) = 0;

@@ -5,6 +5,12 @@
 
 namespace tambly {
 
+namespace {
+// Undo writes back only the low 8 bits of a journal value, a cell's width; the
+// journalled digits 0..9 pass unchanged, and the mask stays on purpose.
+constexpr std::int32_t kCellValueMask = 0xFF;
+}  // namespace
+
 void Game::ResetJournal() {
     CandidateList = TPointList{};
     MoveJournal = TPointList{};
@@ -25,7 +31,8 @@ void Game::Undo() {
     for (std::int32_t i = UndoStack[UndoTop].First; i <= last; ++i) {
         const TPoint p = MoveJournal.Points[i];
         if (IsOnBoard(p))
-            Cells[p.X][p.Y].Digit = static_cast<std::int8_t>(MoveJournal.Values[i] & 0xFF);
+            Cells[p.X][p.Y].Digit =
+                static_cast<std::int8_t>(MoveJournal.Values[i] & kCellValueMask);
     }
     --UndoTop;
     host_.PlayCue("back");

@@ -55,12 +55,6 @@ void Game::CheckMoves() {
     host_.SetStatusText(text);
 }
 
-void Game::AddCandidate(TPoint p) {
-    for (std::int32_t i = 1; i <= CandidateList.Count; ++i)
-        if (CandidateList.Points[i] == p) return;
-    CandidateList.Add(p, 0);
-}
-
 std::int32_t Game::CountMoves() {
     std::array<std::int32_t, 5> perClass{};
     for (std::int32_t i = 1; i <= CandidateList.Count; ++i) {

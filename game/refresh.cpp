@@ -2,6 +2,7 @@
 // lines with their slide, the redraw, the counters and the win.
 
 #include "game/game.h"
+#include "game/records_entry.h"
 
 namespace tambly {
 
@@ -73,7 +74,7 @@ void Game::CheckWin() {
     const std::string name =
         host_.AskName("Поздравляем вы выиграли!!!",
                       "Ваш рекорд " + lines + " строк.\rВведите Ваше имя:", "Игрок");
-    host_.AddRecordsEntry(name + " - строк = " + lines + ", ходов = " + host_.MovesLabel() + ".");
+    host_.AddRecordsEntry(RecordsEntry(name, lines, host_.MovesLabel()));
     // A won game has nothing left to rewrite; the button stays off until the
     // Board holds digits again.
     host_.SetRewriteEnabled(false);

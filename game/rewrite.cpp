@@ -6,6 +6,8 @@
 namespace tambly {
 
 namespace {
+// Both pauses block the whole program on purpose: the rewrite runs to its end
+// inside one click, repainting by hand, with no input or timer in between.
 constexpr int kMarkPauseMs = 500;  // the range marks stand this long before copying
 constexpr int kCopyPauseMs = 15;   // per copied digit, so the copy can be watched
 }  // namespace

@@ -26,15 +26,16 @@ struct TPole {
     friend constexpr bool operator==(const TPole&, const TPole&) = default;
 };
 
-// X offsets of the frames in the cell strip picture.
+// How the rules ask a cell to look. The board picture (ui/board_picture)
+// knows which frame of the cell strip shows each one.
 enum Frame : int {
-    EmptyFrame = 0,
-    NormalFrame = 26,
-    PressedFrame = 52,
-    PickedFrame = 78,
-    SourceFrame = 104,
-    RangeStartFrame = 130,
-    RangeEndFrame = 156,
+    EmptyFrame,
+    NormalFrame,
+    PressedFrame,
+    PickedFrame,
+    SourceFrame,
+    RangeStartFrame,
+    RangeEndFrame,
 };
 
 // Columns of the blink sheet, chosen by AnimKind.
@@ -44,10 +45,9 @@ enum BlinkColumn : int {
     HintColumn = 2,
 };
 
-// Cell geometry of the board image: a 25-pixel pitch.
+// Cells stand on a 25-pixel pitch in the board image: the mouse protocol
+// gets pixel offsets, and the line-removal slide moves by them.
 inline constexpr int kCellPitch = 25;
-inline constexpr int kBoardImageWidth = kColumns * kCellPitch;  // 225
-inline constexpr int kBoardImageHeight = kLines * kCellPitch;   // 2500
 
 // Pixel offset p to a 1-based cell index; the division truncates toward zero,
 // so -1..-24 still give 1.

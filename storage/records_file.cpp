@@ -51,11 +51,6 @@ QString MakeStorable(const QString& text) {
     return KeepCp1251(oneLine);
 }
 
-QString RecordsEntry(const QString& name, const QString& lines, const QString& moves) {
-    return MakeStorable(name) + QStringLiteral(" - строк = ") + lines +
-           QStringLiteral(", ходов = ") + moves + u'.';
-}
-
 bool ReadRecordsFile(const QString& path, QStringList* out, QString* error) {
     if (!QFileInfo::exists(path)) {
         out->clear();

@@ -21,9 +21,6 @@ QByteArray FormatRecords(const QStringList& entries);
 // file short, become '?'. Showing this text shows exactly what will be read back.
 QString MakeStorable(const QString& text);
 
-// name, " - строк = ", lines, ", ходов = ", moves, "."
-QString RecordsEntry(const QString& name, const QString& lines, const QString& moves);
-
 // A missing file is no error: the list is then empty.
 bool ReadRecordsFile(const QString& path, QStringList* out, QString* error);
 

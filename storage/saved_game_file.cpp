@@ -10,8 +10,6 @@ namespace tambly {
 
 namespace {
 
-constexpr int kColumns = 9;
-
 // What the bad text was, short enough for a message box.
 QString Quote(const QByteArray& bytes) {
     constexpr qsizetype kShown = 20;
@@ -46,8 +44,8 @@ std::optional<std::int32_t> ReadIntLine(const QList<QByteArray>& lines, qsizetyp
     return value;
 }
 
-std::optional<std::array<std::int8_t, 9>> ReadBoardLine(const QList<QByteArray>& lines,
-                                                        qsizetype lineNumber, QString* error) {
+std::optional<BoardSnapshot::Line> ReadBoardLine(const QList<QByteArray>& lines,
+                                                 qsizetype lineNumber, QString* error) {
     if (lineNumber > lines.size()) {
         *error = MissingLineError(lineNumber);
         return std::nullopt;
@@ -64,7 +62,7 @@ std::optional<std::array<std::int8_t, 9>> ReadBoardLine(const QList<QByteArray>&
                                            .arg(Quote(line)));
         return std::nullopt;
     }
-    std::array<std::int8_t, 9> cells{};
+    BoardSnapshot::Line cells{};
     for (int c = 0; c < kColumns; ++c) {
         const char ch = line.at(c);
         if (ch < '0' || ch > '9') {
@@ -81,7 +79,7 @@ std::optional<std::array<std::int8_t, 9>> ReadBoardLine(const QList<QByteArray>&
 
 }  // namespace
 
-QByteArray FormatSavedGame(const SavedGame& game) {
+QByteArray FormatSavedGame(const BoardSnapshot& game) {
     QByteArray out;
     out += QByteArray::number(static_cast<qsizetype>(game.Lines.size())) + "\r\n";
     for (const auto& line : game.Lines) {
@@ -91,7 +89,7 @@ QByteArray FormatSavedGame(const SavedGame& game) {
         }
         out += "\r\n";
     }
-    out += QByteArray::number(game.Moves) + "\r\n";
+    out += QByteArray::number(game.MovesMade) + "\r\n";
     out += QByteArray::number(game.LinesWritten) + "\r\n";
     return out;
 }
@@ -103,15 +101,15 @@ SavedGameParseResult ParseSavedGame(const QByteArray& text) {
     const std::optional<std::int32_t> count =
         ReadIntLine(lines, 1, QStringLiteral("количество строк поля"), &result.error);
     if (!count) return result;
-    if (*count < 0 || *count > kSavedGameMaxLines) {
+    if (*count < 0 || *count > kLines) {
         result.error = LineError(1, QStringLiteral("количество строк поля должно быть от 0 до %1, "
                                                    "а записано %2.")
-                                        .arg(kSavedGameMaxLines)
+                                        .arg(kLines)
                                         .arg(*count));
         return result;
     }
 
-    SavedGame game;
+    BoardSnapshot game;
     game.Lines.reserve(static_cast<std::size_t>(*count));
     for (qsizetype k = 1; k <= *count; ++k) {
         const auto cells = ReadBoardLine(lines, k + 1, &result.error);
@@ -127,13 +125,13 @@ SavedGameParseResult ParseSavedGame(const QByteArray& text) {
                                      QStringLiteral("количество написанных строк"), &result.error);
     if (!written) return result;
 
-    game.Moves = *moves;
+    game.MovesMade = *moves;
     game.LinesWritten = *written;
     result.game = std::move(game);
     return result;
 }
 
-bool WriteSavedGameFile(const QString& path, const SavedGame& game, QString* error) {
+bool WriteSavedGameFile(const QString& path, const BoardSnapshot& game, QString* error) {
     return WriteFileAtomically(path, FormatSavedGame(game), error);
 }
 

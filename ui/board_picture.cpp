@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kFrameSize = 26;
 constexpr int kStripWidth = 7 * kFrameSize;        // 182
+// The strip holds the seven frames side by side in the order of Frame, so a
+// frame is named by its x offset: 0, 26, 52, ... 156.
+constexpr int StripX(Frame frame) { return frame * kFrameSize; }
 constexpr int kSheetColumns = 3;
 constexpr int kSheetRows = 4;
 constexpr int kSheetWidth = kSheetColumns * kFrameSize;  // 78
@@ -170,10 +173,10 @@ void BoardPicture::renderGlyphs() {
     }
 }
 
-void BoardPicture::DrawSprite(int column, int line, int frame) {
+void BoardPicture::DrawSprite(int column, int line, Frame frame) {
     if (!isOnBoard(column, line)) return;
-    const QRect from(toDevice(frame), 0, toDevice(frame + kFrameSize) - toDevice(frame),
-                     toDevice(kFrameSize));
+    const int x = StripX(frame);
+    const QRect from(toDevice(x), 0, toDevice(x + kFrameSize) - toDevice(x), toDevice(kFrameSize));
     copyPixels(m_board, toDevice(CellToPixel(column)), toDevice(CellToPixel(line)), m_strip, from);
 }
 

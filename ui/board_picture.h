@@ -17,7 +17,13 @@
 #include <QImage>
 #include <QRect>
 
+#include "game/types.h"
+
 namespace tambly {
+
+// The board image holds every cell at the rules' pitch: 225 x 2500 pixels.
+inline constexpr int kBoardImageWidth = kColumns * kCellPitch;
+inline constexpr int kBoardImageHeight = kLines * kCellPitch;
 
 class BoardPicture {
 public:
@@ -34,9 +40,9 @@ public:
     // cleared picks (0, 0) of a blink cut short by an undo, for instance) draws
     // nothing at all.
 
-    // Copies the 26 x 26 strip frame at x offset `frame` to the cell's top-left
+    // Copies the 26 x 26 strip frame that shows `frame` to the cell's top-left
     // pixel; the right and bottom edges of the board clip it.
-    void DrawSprite(int column, int line, int frame);
+    void DrawSprite(int column, int line, Frame frame);
     // Lays the bold digit over the cell, its text's top-left corner at (10, 6)
     // inside the cell, without any background. Digit 0 (and anything outside
     // 1..9) draws nothing.

@@ -240,26 +240,16 @@ void TForm1::New1Click() {
     if (!Confirm("Вы действительно хотите начать новую игру?")) return;
     game_.StopAnimations();
     Image2->move(kBoardLeft, 0);
+    // The whole set-up again, settings included: the window goes back to its
+    // stored size and place and the options to their stored marks, on purpose.
     FormCreate();
     StatusPanels[0]->clear();
     game_.RefreshBoard();
 }
 
 bool TForm1::Save1Click() {
-    SavedGame saved;
-    const int last = std::max(0, game_.FindLastCell().Y);
-    for (int line = 1; line <= last; ++line) {
-        std::array<std::int8_t, 9> digits{};
-        for (int column = 1; column <= kColumns; ++column)
-            digits[column - 1] = game_.Cells[column][line].Digit;
-        saved.Lines.push_back(digits);
-    }
-    // The counter itself, not its label, which lags one move behind while the
-    // blink of a crossed-out pair runs.
-    saved.Moves = game_.MovesMade;
-    saved.LinesWritten = game_.LinesWritten;
     QString error;
-    if (!WriteSavedGameFile(QString::fromLatin1(SavedGameFile), saved, &error)) {
+    if (!WriteSavedGameFile(QString::fromLatin1(SavedGameFile), game_.TakeSnapshot(), &error)) {
         ShowError(error);
         return false;
     }
@@ -285,11 +275,7 @@ void TForm1::Open1Click() {
         ShowError(parsed.error);
         return;
     }
-    std::array<std::array<std::int8_t, kColumns>, kLines> lines{};
-    const int count = static_cast<int>(parsed.game->Lines.size());
-    for (int k = 0; k < count; ++k)
-        for (int c = 0; c < kColumns; ++c) lines[k][c] = parsed.game->Lines[k][c];
-    game_.LoadBoard(lines, count, parsed.game->Moves, parsed.game->LinesWritten);
+    game_.RestoreSnapshot(*parsed.game);
     ShowInfo("Загружена сохраненная игра");
 }
 
@@ -297,7 +283,9 @@ void TForm1::Scrolling(int delta) {
     int top = Image2->y();
     const int clientHeight = client_->height();
     if (top < 0 && delta > 0) top += delta;
-    if (top >= clientHeight - 2510 && delta < 0) top += delta;
+    // Ten pixels more than the board's height, as the game has always scrolled; not a slip.
+    constexpr int kScrollDownLimit = 2510;
+    if (top >= clientHeight - kScrollDownLimit && delta < 0) top += delta;
     Image2->move(kBoardLeft, top);
     const int visible = clientHeight - kStatusBarHeight;
     const int last = (visible - top) / kCellPitch;
@@ -335,7 +323,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (Confirm("Xотите сохранить игру?") && !Save1Click()) {
+    // Its first letter is the Latin X, not the Cyrillic one; the question is spelt so.
+    constexpr char kSaveQuestion[] = "Xотите сохранить игру?";
+    if (Confirm(kSaveQuestion) && !Save1Click()) {
         // The game could not be kept: stay open so nothing is lost.
         event->ignore();
         return;
@@ -353,7 +343,7 @@ void TForm1::ShowError(const QString& text) {
 
 // --- GameHost -----------------------------------------------------------
 
-void TForm1::DrawSprite(int column, int line, int frame) {
+void TForm1::DrawSprite(int column, int line, Frame frame) {
     picture_->DrawSprite(column, line, frame);
     Image2->update();
 }

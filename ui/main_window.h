@@ -59,7 +59,7 @@ public:
     void FormDestroy();
 
     // GameHost
-    void DrawSprite(int column, int line, int frame) override;
+    void DrawSprite(int column, int line, Frame frame) override;
     void DrawDigit(int column, int line, int digit) override;
     void DrawBlinkFrame(int column, int line, int kind, int row) override;
     void SlideCapture(int removedLineTop) override;
@@ -82,7 +82,6 @@ public:
     void PlayCue(const std::string& name) override;
     void AddRecordsEntry(const std::string& entry) override;
     void ShowInfo(const std::string& text) override;
-    bool Confirm(const std::string& text) override;
     std::string AskName(const std::string& caption, const std::string& prompt,
                         const std::string& initial) override;
     void Pause(int ms) override;
@@ -135,6 +134,8 @@ private:
     void ApplySettings();
     void FormResize();
     void ShowError(const QString& text);
+    // The window's own OK/Cancel question (new game, load, save on close).
+    bool Confirm(const std::string& text);
     void LayOutStatusBar();
 
     QString settingsPath_;

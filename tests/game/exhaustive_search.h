@@ -7,6 +7,13 @@
 
 namespace tambly::testing {
 
+// Lists a cell as a candidate of a move, once.
+inline void AddCandidate(Game& g, TPoint p) {
+    for (std::int32_t i = 1; i <= g.CandidateList.Count; ++i)
+        if (g.CandidateList.Points[i] == p) return;
+    g.CandidateList.Add(p, 0);
+}
+
 inline MoveSearchResult ExhaustiveSearch(Game& g) {
     MoveSearchResult result;
     const int last = g.FindLastCell().Y;
@@ -19,8 +26,8 @@ inline MoveSearchResult ExhaustiveSearch(Game& g) {
                     const TPoint b{cb, lb};
                     if (g.Cells[cb][lb].Digit == 0 || b == a) continue;
                     if (g.AreNeighbours(a, b) && g.IsPairMatch(a, b)) {
-                        g.AddCandidate(a);
-                        g.AddCandidate(b);
+                        AddCandidate(g, a);
+                        AddCandidate(g, b);
                         result = {true, a, b};
                     }
                 }

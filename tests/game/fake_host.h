@@ -31,13 +31,12 @@ public:
     std::string message, status, moves = "0", lines = "3";
     MessageColour colour = MessageColour::WindowText;
     std::vector<std::string> cues, records, infos;
-    std::deque<bool> confirmAnswers;   // answers to Confirm, true when empty
     std::deque<std::string> names;     // answers to AskName; empty means Cancel
     std::string lastNamePrompt;
     int pausedMs = 0;
     bool recordDrawing = false;  // drawing events are many; keep them out unless asked
 
-    void DrawSprite(int c, int l, int frame) override {
+    void DrawSprite(int c, int l, Frame frame) override {
         if (!OnBoard(c, l)) return;
         screen[c][l] = CellPicture{frame, -1, -1, 0};
         if (recordDrawing) Log("sprite " + Pos(c, l) + " " + std::to_string(frame));
@@ -73,13 +72,6 @@ public:
     void PlayCue(const std::string& name) override { cues.push_back(name); Log("cue " + name); }
     void AddRecordsEntry(const std::string& e) override { records.push_back(e); Log("record " + e); }
     void ShowInfo(const std::string& t) override { infos.push_back(t); Log("info " + t); }
-    bool Confirm(const std::string& t) override {
-        Log("confirm " + t);
-        if (confirmAnswers.empty()) return true;
-        const bool a = confirmAnswers.front();
-        confirmAnswers.pop_front();
-        return a;
-    }
     std::string AskName(const std::string& caption, const std::string& prompt,
                         const std::string& initial) override {
         Log("ask " + caption);

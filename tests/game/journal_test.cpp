@@ -57,10 +57,11 @@ TEST_F(GameTest, UndoDuringTheBlinkStopsItFirst) {
 
 TEST_F(GameTest, LoadEmptiesTheStackButNotTheJournal) {
     Cross({8, 3}, {9, 3});
-    std::array<std::array<std::int8_t, kColumns>, kLines> lines{};
-    lines[0] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-    lines[1] = {1, 1, 1, 2, 1, 3, 1, 4, 1};
-    g.LoadBoard(lines, 2, 7, 5);
+    BoardSnapshot loaded;
+    loaded.Lines = {{1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 1, 1, 2, 1, 3, 1, 4, 1}};
+    loaded.MovesMade = 7;
+    loaded.LinesWritten = 5;
+    g.RestoreSnapshot(loaded);
     EXPECT_EQ(g.UndoTop, 0);
     EXPECT_EQ(g.MoveJournal.Count, 2);
     EXPECT_FALSE(host.undoEnabled);

@@ -22,8 +22,8 @@ TEST(MovesLeftText, RussianPlurals) {
 
 TEST_F(GameTest, CountMovesIsAnEstimatePerDigitClass) {
     SetBoard(g, "1999.....\n");
-    for (int c = 1; c <= 4; ++c) g.AddCandidate({c, 1});
-    g.AddCandidate({2, 1});  // already listed
+    for (int c = 1; c <= 4; ++c) AddCandidate(g, {c, 1});
+    AddCandidate(g, {2, 1});  // already listed
     EXPECT_EQ(g.CandidateList.Count, 4);
     EXPECT_EQ(g.CountMoves(), 2);
     EXPECT_EQ(g.CandidateList.Count, 0);

@@ -106,11 +106,10 @@ private:
                 if (Roll(10) == 0) {
                     Game other(host_);
                     FillRandomBoard(other, rng_, static_cast<BoardShape>(Roll(5)));
-                    std::array<std::array<std::int8_t, kColumns>, kLines> lines{};
-                    for (int l = 1; l <= kLines; ++l)
-                        for (int c = 1; c <= kColumns; ++c) lines[l - 1][c - 1] = other.Cells[c][l].Digit;
-                    const int count = std::max(0, other.FindLastCell().Y);
-                    g_.LoadBoard(lines, count, Roll(100), 3 + Roll(50));
+                    BoardSnapshot loaded = other.TakeSnapshot();
+                    loaded.MovesMade = Roll(100);
+                    loaded.LinesWritten = 3 + Roll(50);
+                    g_.RestoreSnapshot(loaded);
                 }
                 break;
             default:

@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 
+#include "game/records_entry.h"
 #include "test_files.h"
 
 namespace tambly {
@@ -14,13 +15,14 @@ const QByteArray kPlayerEntry =
     "\xC8\xE3\xF0\xEE\xEA - \xF1\xF2\xF0\xEE\xEA = 12, \xF5\xEE\xE4\xEE\xE2 = 40.";
 
 TEST(RecordsEntryTest, IsNameLinesAndMovesInTheFixedWording) {
-    const QString entry = RecordsEntry(QStringLiteral("Игрок"), "12", "40");
+    const QString entry = QString::fromStdString(RecordsEntry("Игрок", "12", "40"));
     EXPECT_EQ(entry, QStringLiteral("Игрок - строк = 12, ходов = 40."));
     EXPECT_EQ(FormatRecords({entry}), kPlayerEntry + "\r\n");
 }
 
 TEST(RecordsEntryTest, EmptyNameIsKept) {
-    EXPECT_EQ(RecordsEntry(QString(), "3", "0"), QStringLiteral(" - строк = 3, ходов = 0."));
+    EXPECT_EQ(QString::fromStdString(RecordsEntry("", "3", "0")),
+              QStringLiteral(" - строк = 3, ходов = 0."));
 }
 
 struct StorableCase {
@@ -102,8 +104,8 @@ TEST_F(RecordsFileTest, MissingFileIsAnEmptyList) {
 
 TEST_F(RecordsFileTest, FirstWinMakesAFileOfThatOneEntry) {
     QString error;
-    ASSERT_TRUE(
-        WriteRecordsFile(Path(), {RecordsEntry(QStringLiteral("Игрок"), "12", "40")}, &error))
+    ASSERT_TRUE(WriteRecordsFile(
+        Path(), {QString::fromStdString(RecordsEntry("Игрок", "12", "40"))}, &error))
         << error.toStdString();
     EXPECT_EQ(test::ReadBytes(Path()), kPlayerEntry + "\r\n");
 }

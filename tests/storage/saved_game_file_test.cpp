@@ -9,33 +9,33 @@
 namespace tambly {
 namespace {
 
-using Line = std::array<std::int8_t, 9>;
+using Line = BoardSnapshot::Line;
 
-SavedGame NewGame() {
-    SavedGame game;
+BoardSnapshot NewGame() {
+    BoardSnapshot game;
     game.Lines = {Line{1, 2, 3, 4, 5, 6, 7, 8, 9}, Line{1, 1, 1, 2, 1, 3, 1, 4, 1},
                   Line{5, 1, 6, 1, 7, 1, 8, 1, 9}};
-    game.Moves = 0;
+    game.MovesMade = 0;
     game.LinesWritten = 3;
     return game;
 }
 
 // A full Board of 100 lines with every digit and crossed-out cells in many places.
-SavedGame FullGame() {
-    SavedGame game;
-    for (int k = 0; k < kSavedGameMaxLines; ++k) {
+BoardSnapshot FullGame() {
+    BoardSnapshot game;
+    for (int k = 0; k < kLines; ++k) {
         Line line{};
         for (int c = 0; c < 9; ++c) line[c] = static_cast<std::int8_t>((k * 7 + c * 3) % 10);
         game.Lines.push_back(line);
     }
-    game.Moves = 2147483647;
+    game.MovesMade = 2147483647;
     game.LinesWritten = -2147483647 - 1;
     return game;
 }
 
-void ExpectSameGame(const SavedGame& actual, const SavedGame& expected) {
+void ExpectSameGame(const BoardSnapshot& actual, const BoardSnapshot& expected) {
     EXPECT_EQ(actual.Lines, expected.Lines);
-    EXPECT_EQ(actual.Moves, expected.Moves);
+    EXPECT_EQ(actual.MovesMade, expected.MovesMade);
     EXPECT_EQ(actual.LinesWritten, expected.LinesWritten);
 }
 
@@ -46,16 +46,16 @@ TEST(SavedGameFormatTest, NewGameIsSixLinesEachEndingCrLf) {
 }
 
 TEST(SavedGameFormatTest, EmptyBoardIsCountZeroAndTheTwoCounters) {
-    SavedGame won;
-    won.Moves = 40;
+    BoardSnapshot won;
+    won.MovesMade = 40;
     won.LinesWritten = 12;
     EXPECT_EQ(FormatSavedGame(won), QByteArray("0\r\n40\r\n12\r\n"));
 }
 
 TEST(SavedGameFormatTest, RoundTripsEveryShapeOfGame) {
-    SavedGame empty;
-    empty.Moves = 5;
-    for (const SavedGame& game : {empty, NewGame(), FullGame()}) {
+    BoardSnapshot empty;
+    empty.MovesMade = 5;
+    for (const BoardSnapshot& game : {empty, NewGame(), FullGame()}) {
         const SavedGameParseResult parsed = ParseSavedGame(FormatSavedGame(game));
         ASSERT_TRUE(parsed.game.has_value()) << parsed.error.toStdString();
         EXPECT_TRUE(parsed.error.isEmpty());

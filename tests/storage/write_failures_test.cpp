@@ -9,6 +9,7 @@
 #include <csignal>
 #include <functional>
 
+#include "game/records_entry.h"
 #include "storage/records_file.h"
 #include "storage/saved_game_file.h"
 #include "storage/settings_file.h"
@@ -26,10 +27,10 @@ struct Writer {
     friend void PrintTo(const Writer& w, std::ostream* os) { *os << w.name; }
 };
 
-SavedGame BigGame() {
-    SavedGame game;
-    game.Lines.assign(kSavedGameMaxLines, {1, 2, 3, 4, 5, 6, 7, 8, 9});
-    game.Moves = 321;
+BoardSnapshot BigGame() {
+    BoardSnapshot game;
+    game.Lines.assign(kLines, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    game.MovesMade = 321;
     game.LinesWritten = 100;
     return game;
 }
@@ -37,7 +38,7 @@ SavedGame BigGame() {
 QStringList ManyRecords(int count) {
     QStringList entries;
     for (int i = 0; i < count; ++i)
-        entries.append(RecordsEntry(QStringLiteral("Игрок"), "12", "40"));
+        entries.append(QString::fromStdString(RecordsEntry("Игрок", "12", "40")));
     return entries;
 }
 

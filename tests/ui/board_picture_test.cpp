@@ -65,7 +65,8 @@ QRect ChangedBox(const QImage& before, const QImage& after) {
     return box;
 }
 
-void DrawGrid(BoardPicture& picture, int fromColumn, int toColumn, int fromLine, int toLine, int frame) {
+void DrawGrid(BoardPicture& picture, int fromColumn, int toColumn, int fromLine, int toLine,
+              Frame frame) {
     for (int line = fromLine; line <= toLine; ++line) {
         for (int column = fromColumn; column <= toColumn; ++column) picture.DrawSprite(column, line, frame);
     }
@@ -81,7 +82,8 @@ TEST(BoardPictureTest, StartsWhiteAtTheBoardAndSlideSizes) {
 }
 
 struct SpriteCase {
-    int column, line, frame;
+    int column, line;
+    Frame frame;
     QRect box;  // what the frame covers after clipping
 };
 
@@ -103,7 +105,7 @@ TEST(BoardPictureTest, SpriteCoversItsCellAndTheNeighboursBorderLines) {
         picture.DrawSprite(c.column, c.line, c.frame);
 
         EXPECT_EQ(ChangedBox(before, picture.image()), c.box);
-        const int k = c.frame / 26;
+        const int k = c.frame;  // the strip holds the frames in the order of Frame
         const int x = CellToPixel(c.column);
         const int y = CellToPixel(c.line);
         EXPECT_EQ(Pixel(picture, x, y), StripBorder(k));
@@ -262,7 +264,7 @@ TEST(BoardPictureTest, SlideCarriesTheLinesBelowUpOneLineInTwelveSteps) {
         SCOPED_TRACE(::testing::Message() << "removed line " << removedLine);
         BoardPicture picture = MakePicture();
         // Every line in a frame of its own, so each band shows where it came from.
-        for (int line = 1; line <= 100; ++line) DrawGrid(picture, 1, 9, line, line, 26 * (1 + line % 6));
+        for (int line = 1; line <= 100; ++line) DrawGrid(picture, 1, 9, line, line, static_cast<Frame>(1 + line % 6));
         const QImage before = picture.image();
         const int top = CellToPixel(removedLine + 1);
 
@@ -320,7 +322,7 @@ TEST(BoardPictureTest, DoubleRatioKeepsTheLogicalGeometryAtTwiceThePixels) {
     EXPECT_TRUE(QRect(20, 12, 22, 26).contains(ink));
     EXPECT_GE(ink.height(), 14);  // rendered at the ratio, not a blown-up 1x glyph
 
-    for (int line = 1; line <= 100; ++line) DrawGrid(picture, 1, 9, line, line, 26 * (1 + line % 6));
+    for (int line = 1; line <= 100; ++line) DrawGrid(picture, 1, 9, line, line, static_cast<Frame>(1 + line % 6));
     before = picture.image();
     const int top = CellToPixel(31);
     picture.SlideCapture(top);

@@ -104,7 +104,7 @@ protected:
             QRect(QPoint(CellToPixel(c), CellToPixel(l)) * form->picture().devicePixelRatio(),
                   QSize(25, 25) * form->picture().devicePixelRatio()));
     }
-    QImage FrameOnly(int frame) const {
+    QImage FrameOnly(Frame frame) const {
         BoardPicture bare = BoardPicture::fromResources(form->picture().devicePixelRatio());
         bare.DrawSprite(1, 1, frame);
         return bare.image().copy(QRect(QPoint(0, 0), QSize(25, 25) * bare.devicePixelRatio()));

@@ -14,6 +14,7 @@
 
 #include "tab_stops.h"
 
+#include "game/records_entry.h"
 #include "storage/records_file.h"
 #include "windows/records_form.h"
 
@@ -181,7 +182,7 @@ private slots:
         WriteAll(RecordsPath(), Cp1251(kFirst + "\r\n"));
         ErrorLog log;
         TForm3 form(nullptr, RecordsPath(), log.Reporter());
-        form.AddEntry(tambly::RecordsEntry(QStringLiteral("Маша"), QStringLiteral("9"), QStringLiteral("31")));
+        form.AddEntry(QString::fromStdString(tambly::RecordsEntry("Маша", "9", "31")));
         QVERIFY(!form.isVisible());
         QCOMPARE(form.Entries(), (QStringList{kFirst, kThird}));
         // The older, longer game stays first: the list is never ranked.
