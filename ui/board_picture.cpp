@@ -19,6 +19,7 @@ constexpr int kStripWidth = 7 * kFrameSize;        // 182
 // The strip holds the seven frames side by side in the order of Frame, so a
 // frame is named by its x offset: 0, 26, 52, ... 156.
 constexpr int StripX(Frame frame) { return frame * kFrameSize; }
+static_assert(StripX(RangeEndFrame) + kFrameSize == kStripWidth, "seven frames, the last at 156");
 constexpr int kSheetColumns = 3;
 constexpr int kSheetRows = 4;
 constexpr int kSheetWidth = kSheetColumns * kFrameSize;  // 78
