@@ -32,6 +32,7 @@ TEST_F(GameTest, SnapshotHoldsTheLinesUpToTheLastDigit) {
              Case{"last line", hundredLines, hundredLines},
          }) {
         SetBoard(g, c.board);
+        g.LastCell = {kColumns, kLines};  // where copies would go; not stored
         EXPECT_EQ(LinesText(g.TakeSnapshot()), c.lines) << c.name;
     }
 }
