@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "storage/app_paths.h"
 #include "storage/saved_game_file.h"
 #include "storage/settings_file.h"
 #include "ui/board_view.h"
@@ -233,7 +234,9 @@ void TForm1::FormDestroy() {
     s.Sound = Sound1->isChecked();
     s.Showlogo = Showlogo1->isChecked();
     QString error;
-    if (!WriteSettings(settingsPath_, s, &error)) ShowError(error);
+    if (!AppPaths::ForThisProgram().MakeFolderFor(GameFile::Settings, &error) ||
+        !WriteSettings(settingsPath_, s, &error))
+        ShowError(error);
 }
 
 void TForm1::New1Click() {
@@ -258,8 +261,10 @@ bool TForm1::Save1Click() {
     // blink of a crossed-out pair runs.
     saved.Moves = game_.MovesMade;
     saved.LinesWritten = game_.LinesWritten;
+    const AppPaths paths = AppPaths::ForThisProgram();
     QString error;
-    if (!WriteSavedGameFile(QString::fromLatin1(SavedGameFile), saved, &error)) {
+    if (!paths.MakeFolderFor(GameFile::SavedGame, &error) ||
+        !WriteSavedGameFile(paths.File(GameFile::SavedGame), saved, &error)) {
         ShowError(error);
         return false;
     }
@@ -268,7 +273,7 @@ bool TForm1::Save1Click() {
 }
 
 void TForm1::Open1Click() {
-    const QString path = QString::fromLatin1(SavedGameFile);
+    const QString path = AppPaths::ForThisProgram().File(GameFile::SavedGame);
     if (!QFileInfo::exists(path)) {
         ShowInfo("Сохраненная игра не найдена.");
         return;
