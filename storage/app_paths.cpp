@@ -39,7 +39,9 @@ AppPaths::AppPaths(const QString& programDir) : programDir_(programDir) {
     userConfigDir_ = UserFolder(QStandardPaths::GenericConfigLocation);
 }
 
-AppPaths AppPaths::ForThisProgram() { return AppPaths(QCoreApplication::applicationDirPath()); }
+AppPaths AppPaths::ForThisProgram() {
+    return AppPaths(QCoreApplication::applicationDirPath());
+}
 
 QString AppPaths::File(GameFile file) const {
     if (!Installed()) {

@@ -26,7 +26,7 @@ inline constexpr char kAppFolder[] = "tambly";
 enum class GameFile { SavedGame, Records, Settings };
 
 class AppPaths {
-public:
+  public:
     // The layout of a program whose file lies in programDir.
     explicit AppPaths(const QString& programDir);
 
@@ -48,7 +48,7 @@ public:
     // does nothing: "Data" is the player's to make there, as it always was.
     bool MakeFolderFor(GameFile file, QString* error) const;
 
-private:
+  private:
     QString programDir_;
     QString dataDir_;        // the game's own data folder; empty when portable
     QString userDataDir_;    // installed only

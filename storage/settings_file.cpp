@@ -39,7 +39,9 @@ std::int32_t ParseIniInt(const QString& value, std::int32_t def) {
     return parsed.value_or(def);
 }
 
-QString SettingsFilePath() { return AppPaths::ForThisProgram().File(GameFile::Settings); }
+QString SettingsFilePath() {
+    return AppPaths::ForThisProgram().File(GameFile::Settings);
+}
 
 Settings ReadSettings(const QString& path) {
     Settings settings;

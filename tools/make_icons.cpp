@@ -62,7 +62,9 @@ std::vector<Shape> Picture() {
     return s;
 }
 
-QString Hex(const QColor& c) { return c.name(QColor::HexRgb); }
+QString Hex(const QColor& c) {
+    return c.name(QColor::HexRgb);
+}
 
 QString Svg(const std::vector<Shape>& shapes) {
     QString out;
@@ -80,7 +82,8 @@ QString Svg(const std::vector<Shape>& shapes) {
                          .arg(s.width);
         switch (s.kind) {
             case Shape::RoundRect:
-                svg << QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"%5\"")
+                svg << QStringLiteral(
+                           "  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"%5\"")
                            .arg(s.a)
                            .arg(s.b)
                            .arg(s.c)

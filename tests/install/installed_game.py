@@ -195,9 +195,14 @@ def main():
     else:
         print("note: not root, so the game runs as the current user")
 
-    display = ":%d" % (60 + os.getpid() % 20)
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "800x700x24", "-nolisten", "tcp"],
+    # Xvfb picks a free display itself and names it: other tests may run beside.
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "800x700x24",
+                             "-nolisten", "tcp"], pass_fds=(write_end,),
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as f:
+        display = ":" + f.readline().strip()
     env = {"DISPLAY": display, "HOME": home, "PATH": "/usr/bin:/bin", "QT_QPA_PLATFORM": "xcb"}
     if user:
         env["USER"] = env["LOGNAME"] = "nobody"
