@@ -224,6 +224,10 @@ def main():
                              capture_output=True, text=True).stdout.strip()
         if cls != 'WM_CLASS(STRING) = "tambly", "io.github.tambly.Tambly"':
             raise Failure("unexpected window class: " + cls)
+        icon = subprocess.run(["xprop", "-display", display, "-id", main_window[0], "_NET_WM_ICON"],
+                              capture_output=True, text=True).stdout
+        if "_NET_WM_ICON(CARDINAL) =" not in icon:
+            raise Failure("the main window has no icon")
         time.sleep(1.0)
         shot, origin = game.board()
         for column, line in PAIR:
