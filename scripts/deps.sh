@@ -9,6 +9,10 @@ TAMBLY_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
     xvfb xdotool x11-utils x11-apps imagemagick
+    # What the game needs at run time beyond its libraries: Wayland, Qt's own Russian texts.
+    qt6-wayland qt6-translations-l10n
+    # Installed-game tests and the Debian package: Wayland compositor, validators, packaging.
+    weston xwayland desktop-file-utils appstream lintian dpkg-dev fakeroot python3
 )
 
 tambly_install_missing() {

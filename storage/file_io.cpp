@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "storage/system_error_text.h"
+
 namespace tambly {
 
 namespace {
@@ -18,13 +20,13 @@ bool ReadWholeFile(const QString& path, QByteArray* out, QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         Report(error, QStringLiteral("Не удалось открыть файл «%1»: %2.")
-                          .arg(QDir::toNativeSeparators(path), file.errorString()));
+                          .arg(QDir::toNativeSeparators(path), RussianReason(file.errorString())));
         return false;
     }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         Report(error, QStringLiteral("Не удалось прочитать файл «%1»: %2.")
-                          .arg(QDir::toNativeSeparators(path), file.errorString()));
+                          .arg(QDir::toNativeSeparators(path), RussianReason(file.errorString())));
         return false;
     }
     *out = std::move(bytes);
@@ -41,7 +43,7 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         Report(error, QStringLiteral("Не удалось создать файл «%1»: %2.")
-                          .arg(QDir::toNativeSeparators(path), file.errorString()));
+                          .arg(QDir::toNativeSeparators(path), RussianReason(file.errorString())));
         return false;
     }
     // The system may take fewer bytes than offered; asking again for the rest is what
@@ -54,7 +56,7 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     }
     if (done != bytes.size() || !file.commit()) {
         const QString reason = file.error() != QFileDevice::NoError
-                                   ? file.errorString()
+                                   ? RussianReason(file.errorString())
                                    : QStringLiteral("записаны не все данные");
         file.cancelWriting();
         Report(error, QStringLiteral("Не удалось записать файл «%1»: %2.")

@@ -10,7 +10,8 @@
 
 namespace tambly {
 
-// Relative to the current directory; the program never creates "Data".
+// Relative to the current directory; the program never creates "Data". This is
+// the portable place; storage/app_paths.h decides which place the game uses.
 inline constexpr char SavedGameFile[] = "Data/digigts.sav";
 
 struct SavedGameParseResult {

@@ -1,9 +1,9 @@
 #include "storage/settings_file.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
+#include "storage/app_paths.h"
 #include "storage/file_io.h"
 #include "storage/ini_document.h"
 #include "storage/int_text.h"
@@ -40,7 +40,7 @@ std::int32_t ParseIniInt(const QString& value, std::int32_t def) {
 }
 
 QString SettingsFilePath() {
-    return QCoreApplication::applicationDirPath() + u'/' + QLatin1String(SettingsFileName);
+    return AppPaths::ForThisProgram().File(GameFile::Settings);
 }
 
 Settings ReadSettings(const QString& path) {

@@ -1,6 +1,6 @@
 #pragma once
-// The settings file "kelvor.ini" beside the program: the main window's size and
-// position and the two options.
+// The settings file "kelvor.ini": the main window's size and position and the two
+// options. Where it lies is decided in storage/app_paths.h.
 
 #include <QString>
 #include <cstdint>
@@ -23,8 +23,8 @@ struct Settings {
 // it is allowed. Anything else, and any number outside the 32-bit range, gives def.
 std::int32_t ParseIniInt(const QString& value, std::int32_t def);
 
-// The directory of the running program's own file plus "/kelvor.ini", whatever the
-// current directory is. Needs a QCoreApplication.
+// Where the running program keeps "kelvor.ini" (beside the program file when
+// portable), whatever the current directory is. Needs a QCoreApplication.
 QString SettingsFilePath();
 
 // A missing or unreadable file, a missing section or key, or a value that is not a

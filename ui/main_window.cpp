@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "storage/app_paths.h"
 #include "storage/saved_game_file.h"
 #include "storage/settings_file.h"
 #include "ui/board_view.h"
@@ -233,7 +234,9 @@ void TForm1::FormDestroy() {
     s.Sound = Sound1->isChecked();
     s.Showlogo = Showlogo1->isChecked();
     QString error;
-    if (!WriteSettings(settingsPath_, s, &error)) ShowError(error);
+    if (!AppPaths::ForThisProgram().MakeFolderFor(GameFile::Settings, &error) ||
+        !WriteSettings(settingsPath_, s, &error))
+        ShowError(error);
 }
 
 void TForm1::New1Click() {
@@ -248,8 +251,10 @@ void TForm1::New1Click() {
 }
 
 bool TForm1::Save1Click() {
+    const AppPaths paths = AppPaths::ForThisProgram();
     QString error;
-    if (!WriteSavedGameFile(QString::fromLatin1(SavedGameFile), game_.TakeSnapshot(), &error)) {
+    if (!paths.MakeFolderFor(GameFile::SavedGame, &error) ||
+        !WriteSavedGameFile(paths.File(GameFile::SavedGame), game_.TakeSnapshot(), &error)) {
         ShowError(error);
         return false;
     }
@@ -258,7 +263,7 @@ bool TForm1::Save1Click() {
 }
 
 void TForm1::Open1Click() {
-    const QString path = QString::fromLatin1(SavedGameFile);
+    const QString path = AppPaths::ForThisProgram().File(GameFile::SavedGame);
     if (!QFileInfo::exists(path)) {
         ShowInfo("Сохраненная игра не найдена.");
         return;

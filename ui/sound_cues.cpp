@@ -10,6 +10,8 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+#include "storage/app_paths.h"
+
 namespace tambly {
 
 AudioOutput::~AudioOutput() = default;
@@ -114,7 +116,7 @@ SoundCues::SoundCues(AudioOutput& output, std::int32_t& comboCount, std::functio
 }
 
 QString SoundCues::CuePath(const QString& name) {
-    return QDir::current().filePath(QStringLiteral("Data/Sound/%1.wav").arg(name));
+    return AppPaths::ForThisProgram().SoundCue(name);
 }
 
 void SoundCues::PlayCue(const std::string& name) {

@@ -1,7 +1,8 @@
 #pragma once
-// The game's sound cues: one call per game event, a WAV file per cue under
-// Data/Sound of the current directory, and the rising sound of pairs crossed
-// out in quick succession, which decays on Timer3.
+// The game's sound cues: one call per game event, a WAV file per cue (in
+// Data/Sound of the current directory when portable, see storage/app_paths.h),
+// and the rising sound of pairs crossed out in quick succession, which decays
+// on Timer3.
 
 #include <cstdint>
 #include <functional>
@@ -72,7 +73,7 @@ public:
 
     QTimer& timer3() { return m_timer3; }
 
-    // Data/Sound/<name>.wav under the current directory.
+    // <name>.wav in the running program's sound folder.
     static QString CuePath(const QString& name);
 
 private:

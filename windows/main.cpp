@@ -1,20 +1,23 @@
-// The program entry: the application title, the five windows created hidden in
-// their order, and the message loop. The splash timer shows the main window.
+// The program entry: --help and --version, the application title and desktop
+// identity, the five windows created hidden in their order, and the message
+// loop. The splash timer shows the main window.
 
 #include <QApplication>
+#include <optional>
 
 #include "storage/settings_file.h"
 #include "ui/main_window.h"
 #include "windows/about_form.h"
+#include "windows/command_line.h"
+#include "windows/desktop_identity.h"
 #include "windows/help_form.h"
 #include "windows/records_form.h"
 #include "windows/splash_form.h"
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> status = tambly::AnswerCommandLine(argc, argv)) return *status;
     QApplication app(argc, argv);
-    // The name, not the display name: Qt would append a display name to every
-    // window's caption.
-    QApplication::setApplicationName(QStringLiteral("Тамбли 2.0 beta"));
+    tambly::SetUpDesktopIdentity();
     // Closing the main window ends the program even while the records, About
     // or Help window is still open.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -78,7 +78,8 @@ QStringList TForm3::Entries() const {
 
 bool TForm3::WriteList() {
     QString error;
-    if (WriteRecordsFile(recordsPath_, Entries(), &error)) {
+    if (AppPaths::ForThisProgram().MakeFolderFor(GameFile::Records, &error) &&
+        WriteRecordsFile(recordsPath_, Entries(), &error)) {
         return true;
     }
     reportError_(error);

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "storage/app_paths.h"
 #include "storage/records_file.h"
 
 class QCloseEvent;
@@ -24,11 +25,11 @@ public:
     // Receives the system's error text of a failed read or write.
     using ErrorReporter = std::function<void(const QString&)>;
 
-    // Loads the records file at once (FormCreate); the path is relative to the
-    // current directory, whose "Data" the game never creates. `mainWindow` becomes the
-    // owner the window is centred over. Without `reportError` errors go to the
-    // usual error box.
-    explicit TForm3(QWidget* mainWindow = nullptr, const QString& recordsPath = QString::fromLatin1(RecordsFile),
+    // Loads the records file at once (FormCreate); by default from where the running
+    // program keeps it (storage/app_paths.h). `mainWindow` becomes the owner the
+    // window is centred over. Without `reportError` errors go to the usual error box.
+    explicit TForm3(QWidget* mainWindow = nullptr,
+                    const QString& recordsPath = AppPaths::ForThisProgram().File(GameFile::Records),
                     ErrorReporter reportError = {});
 
     // Appends one entry at the end of the list and writes the file straight

@@ -1,0 +1,100 @@
+#include "storage/app_paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <filesystem>
+#include <system_error>
+
+#include "storage/records_file.h"
+#include "storage/saved_game_file.h"
+#include "storage/settings_file.h"
+#include "storage/system_error_text.h"
+
+namespace tambly {
+
+namespace {
+
+QString UserFolder(QStandardPaths::StandardLocation base) {
+    const QString root = QStandardPaths::writableLocation(base);
+    if (root.isEmpty()) return {};
+    return root + u'/' + QLatin1String(kAppFolder);
+}
+
+// The file's own name without the portable "Data/" before it.
+QString BareName(const char* portablePath) {
+    return QFileInfo(QString::fromLatin1(portablePath)).fileName();
+}
+
+}  // namespace
+
+AppPaths::AppPaths(const QString& programDir) : programDir_(programDir) {
+    const QString data =
+        QDir::cleanPath(programDir + QStringLiteral("/../share/") + QLatin1String(kAppFolder));
+    if (!QFileInfo(data).isDir()) return;
+    dataDir_ = data;
+    userDataDir_ = UserFolder(QStandardPaths::GenericDataLocation);
+    userConfigDir_ = UserFolder(QStandardPaths::GenericConfigLocation);
+}
+
+AppPaths AppPaths::ForThisProgram() {
+    return AppPaths(QCoreApplication::applicationDirPath());
+}
+
+QString AppPaths::File(GameFile file) const {
+    if (!Installed()) {
+        switch (file) {
+            case GameFile::SavedGame:
+                return QString::fromLatin1(SavedGameFile);
+            case GameFile::Records:
+                return QString::fromLatin1(RecordsFile);
+            case GameFile::Settings:
+                return programDir_ + u'/' + QLatin1String(SettingsFileName);
+        }
+    }
+    const auto under = [](const QString& folder, const QString& name) {
+        return folder.isEmpty() ? QString() : folder + u'/' + name;
+    };
+    switch (file) {
+        case GameFile::SavedGame:
+            return under(userDataDir_, BareName(SavedGameFile));
+        case GameFile::Records:
+            return under(userDataDir_, BareName(RecordsFile));
+        case GameFile::Settings:
+            return under(userConfigDir_, QLatin1String(SettingsFileName));
+    }
+    return {};
+}
+
+QString AppPaths::SoundCue(const QString& name) const {
+    const QString file = name + QStringLiteral(".wav");
+    if (Installed()) return dataDir_ + QStringLiteral("/Sound/") + file;
+    return QDir::current().filePath(QStringLiteral("Data/Sound/") + file);
+}
+
+bool AppPaths::MakeFolderFor(GameFile file, QString* error) const {
+    if (!Installed()) return true;
+    const QString folder = file == GameFile::Settings ? userConfigDir_ : userDataDir_;
+    if (folder.isEmpty()) {
+        if (error != nullptr) {
+            *error = QStringLiteral(
+                "Не удалось сохранить файл: система не сообщила, где домашняя папка "
+                "пользователя.");
+        }
+        return false;
+    }
+    std::error_code code;
+    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), code);
+    if (code) {
+        if (error != nullptr) {
+            *error = QStringLiteral("Не удалось создать папку «%1»: %2.")
+                         .arg(QDir::toNativeSeparators(folder), SystemErrorText(code.value()));
+        }
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tambly

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The Debian package: cpack builds it, lintian finds no error and no warning in
+# it, its fields are those of a game, and the unpacked tree runs.
+# Usage: debian_package.sh <cpack executable> <build dir>
+set -uo pipefail
+cpack="$1"
+build="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 \
+    || { cat "$work/cpack.log"; echo "FAIL: cpack"; exit 1; }
+deb="$(ls "$work"/tambly_*.deb)"
+
+passed=0
+failed=0
+check() {
+    local what="$1"
+    shift
+    if out="$("$@" 2>&1)"; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        echo "FAIL: $what"
+        echo "$out"
+    fi
+}
+field() { dpkg-deb -f "$deb" "$1"; }
+
+check "lintian: no errors or warnings" lintian --fail-on error,warning "$deb"
+check "section games" test "$(field Section)" = games
+for dep in qt6-qpa-plugins qt6-wayland fonts-dejavu-core qt6-translations-l10n libqt6widgets6 libqt6multimedia6; do
+    check "depends on $dep" bash -c "dpkg-deb -f '$deb' Depends | tr ',' '\n' | grep -q '^ *$dep\b'"
+done
+dpkg-deb -x "$deb" "$work/root"
+check "unpacked program answers --version" bash -c "env -i '$work/root/usr/games/tambly' --version | grep -q 'Тамбли 2.0 beta'"
+check "unpacked tree holds the data folder" test -d "$work/root/usr/share/tambly/Sound"
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The installed tree: the desktop entry and the AppStream metainfo pass their
+# validators, every icon size and the manual page are there, and the installed
+# program answers --help and --version in Russian without any display.
+# Usage: installed_files.sh <cmake executable> <build dir>
+set -uo pipefail
+cmake="$1"
+build="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+prefix="$work/prefix"
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: install"; exit 1; }
+
+passed=0
+failed=0
+check() {  # check <what> <command...>
+    local what="$1"
+    shift
+    if out="$("$@" 2>&1)"; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        echo "FAIL: $what"
+        echo "$out"
+    fi
+}
+
+id=io.github.tambly.Tambly
+check "desktop-file-validate" desktop-file-validate "$prefix/share/applications/$id.desktop"
+check "appstreamcli validate" appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+for size in 16 32 48 64 128 256; do
+    png="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
+    check "icon ${size}px" bash -c "identify -format '%wx%h' '$png' | grep -qx '${size}x${size}'"
+done
+check "scalable icon" bash -c "grep -q '<svg' '$prefix/share/icons/hicolor/scalable/apps/$id.svg'"
+check "manual page" bash -c "zcat '$prefix/share/man/man6/tambly.6.gz' | grep -q '^.TH TAMBLY 6'"
+check "sound cues" test -f "$prefix/share/tambly/Sound/Destroy.wav"
+
+game="$prefix/games/tambly"
+nodisplay=(env -i PATH=/usr/bin:/bin HOME="$work")
+check "--help without a display" bash -c "$(printf '%q ' "${nodisplay[@]}" "$game") --help | grep -q '^Использование: tambly'"
+check "--version without a display" bash -c "$(printf '%q ' "${nodisplay[@]}" "$game") --version | grep -q '^Тамбли 2.0 beta$'"
+check "--help after other arguments" bash -c "$(printf '%q ' "${nodisplay[@]}" "$game") -x --help >/dev/null"
+# A text that cannot be written is no success.
+check "--help into a full device fails" bash -c "! $(printf '%q ' "${nodisplay[@]}" "$game") --help >/dev/full"
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
