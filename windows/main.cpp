@@ -7,6 +7,7 @@
 #include "ui/main_window.h"
 #include "windows/about_form.h"
 #include "windows/help_form.h"
+#include "windows/message_loop.h"
 #include "windows/records_form.h"
 #include "windows/splash_form.h"
 
@@ -30,7 +31,5 @@ int main(int argc, char* argv[]) {
     form1->onShowAbout = [&] { form4.ShowAbout(); };
     form1->onShowHelp = [&] { form5.ShowHelp(); };
 
-    const int result = QApplication::exec();
-    form1->FormDestroy();
-    return result;
+    return tambly::RunMessageLoop(*form1, form3);
 }
