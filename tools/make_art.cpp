@@ -370,11 +370,14 @@ QImage blinkSheet()
 // ---------------------------------------------------------------------------
 // Button glyphs
 
-QImage rewriteArrow()
+// scale: 1 for the 30 x 41 glyph, 2 and 3 for the same drawing at two and
+// three times the pixels, for screens scaled that much.
+QImage rewriteArrow(int scale = 1)
 {
-    QImage img = transparentLayer(30, 41);
+    QImage img = transparentLayer(30 * scale, 41 * scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     QPainterPath arrow;
     arrow.moveTo(10, 2.5);
     arrow.quadTo(10, 1, 11.5, 1);
@@ -887,6 +890,8 @@ int main(int argc, char** argv)
     ok &= save(cellStrip(), out, "cell_strip.png");
     ok &= save(blinkSheet(), out, "blink_sheet.png");
     ok &= save(rewriteArrow().convertToFormat(QImage::Format_ARGB32), out, "rewrite_arrow.png");
+    ok &= save(rewriteArrow(2).convertToFormat(QImage::Format_ARGB32), out, "rewrite_arrow@2x.png");
+    ok &= save(rewriteArrow(3).convertToFormat(QImage::Format_ARGB32), out, "rewrite_arrow@3x.png");
     ok &= save(undoArrow().convertToFormat(QImage::Format_ARGB32), out, "undo_arrow.png");
     ok &= save(menuNew(), out, "menu_new.png");
     ok &= save(menuSave(), out, "menu_save.png");

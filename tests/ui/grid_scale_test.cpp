@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 #include "ui/board_view.h"
@@ -101,6 +104,18 @@ TEST_F(GridScaleTest, GridLinesAreOneWidthOnScreen) {
         const QPoint border = Device({x, static_cast<qreal>(form->BottomBorder->y())});
         EXPECT_EQ(shot.pixel(border), TForm1::kGridColour) << "bottom border line missing";
     }
+}
+
+// The arrow under "Переписать" comes from art drawn with at least the screen's
+// pixels, not from the 1x picture blown up.
+TEST_F(GridScaleTest, RewriteArrowHasTheScreensPixels) {
+    QPixmap arrow;
+    for (const QLabel* part : form->SpeedButton1->findChildren<QLabel*>()) {
+        if (!part->pixmap().isNull()) arrow = part->pixmap();
+    }
+    ASSERT_FALSE(arrow.isNull());
+    EXPECT_GE(arrow.devicePixelRatio(), std::min(3.0, form->devicePixelRatioF()));
+    EXPECT_EQ(arrow.deviceIndependentSize(), QSizeF(30, 41));
 }
 
 }  // namespace
