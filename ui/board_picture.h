@@ -77,7 +77,7 @@ private:
     };
 
     // A frame for each of the (at most two) cell widths and heights a
-    // fractional ratio gives: index 2 * (width - narrowest) + height - lowest.
+    // fractional ratio gives, indexed 2 * wider + taller (each 0 or 1).
     using SizedFrames = std::array<QImage, 4>;
 
     int toDevice(int logical) const;
@@ -92,9 +92,9 @@ private:
 
     qreal m_dpr;
     int m_lineWidth;
-    int m_narrowestCell;                   // device pixels of the smaller cell pitch
-    std::array<SizedFrames, 7> m_strip{};  // the cell strip's frames, by frame index
-    std::array<SizedFrames, 12> m_blink{}; // blink frames at cell size, index 4*kind + row
+    int m_narrowestCell;                    // device pixels of the smaller cell pitch
+    std::array<SizedFrames, 7> m_strip{};   // the cell strip's frames, by frame index
+    std::array<SizedFrames, 12> m_blink{};  // blink frames at cell size, index 4*kind + row
     QFont m_digitFont;
     std::array<Glyph, 10> m_glyphs{};  // index = digit; 0 stays empty
     QImage m_board;                    // Image2

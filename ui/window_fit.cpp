@@ -1,9 +1,8 @@
 #include "ui/window_fit.h"
 
-#include <algorithm>
-
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 namespace tambly {
 
@@ -23,8 +22,10 @@ QRect Framed(QPoint position, QSize size, QMargins frame) {
 QRect MovedInside(const QRect& frame, const QRect& area) {
     if (area.isEmpty()) return frame;
     QPoint corner = frame.topLeft();
-    corner.setX(std::max(area.left(), std::min(corner.x(), area.left() + area.width() - frame.width())));
-    corner.setY(std::max(area.top(), std::min(corner.y(), area.top() + area.height() - frame.height())));
+    corner.setX(
+        std::max(area.left(), std::min(corner.x(), area.left() + area.width() - frame.width())));
+    corner.setY(
+        std::max(area.top(), std::min(corner.y(), area.top() + area.height() - frame.height())));
     return QRect(corner, frame.size());
 }
 
@@ -56,8 +57,8 @@ WindowPlace FitWindow(const WindowPlace& wanted, const WindowPlace& fallback, QS
     return place;
 }
 
-WindowPlace FitWindowToScreens(const WindowPlace& wanted, const WindowPlace& fallback, QSize minimum,
-                               QMargins frame) {
+WindowPlace FitWindowToScreens(const WindowPlace& wanted, const WindowPlace& fallback,
+                               QSize minimum, QMargins frame) {
     QList<QRect> areas;
     const QScreen* primary = QGuiApplication::primaryScreen();
     if (primary != nullptr) areas.append(primary->availableGeometry());

@@ -31,7 +31,7 @@ WindowPlace FitWindow(const WindowPlace& wanted, const WindowPlace& fallback, QS
                       QMargins frame, const QList<QRect>& areas);
 
 // FitWindow against the screens of this session.
-WindowPlace FitWindowToScreens(const WindowPlace& wanted, const WindowPlace& fallback, QSize minimum,
-                               QMargins frame);
+WindowPlace FitWindowToScreens(const WindowPlace& wanted, const WindowPlace& fallback,
+                               QSize minimum, QMargins frame);
 
 }  // namespace tambly

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <algorithm>
 #include <vector>
 
@@ -43,7 +42,7 @@ std::vector<int> GridRuns(const QImage& image, QPoint from, QPoint to) {
 }
 
 class GridScaleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         form = std::make_unique<TForm1>(dir.filePath(QStringLiteral("kelvor.ini")),
@@ -51,7 +50,8 @@ protected:
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
-            ASSERT_EQ(form->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+            ASSERT_EQ(form->devicePixelRatioF(),
+                      qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
         }
     }
 
@@ -70,8 +70,8 @@ protected:
         const int top = form->Image2->y();
         const int firstLine = -top / kCellPitch + 1;
         const qreal rowY = top + CellToPixel(firstLine) + 12.5;
-        const std::vector<int> across =
-            GridRuns(shot, Device({kBoardLeftEdge - 3.0, rowY}), Device({kBoardLeftEdge + 230.0, rowY}));
+        const std::vector<int> across = GridRuns(shot, Device({kBoardLeftEdge - 3.0, rowY}),
+                                                 Device({kBoardLeftEdge + 230.0, rowY}));
         // Nine left borders of the cells and the right border line.
         EXPECT_EQ(across, std::vector<int>(10, width));
 

@@ -21,7 +21,7 @@ struct SilentOutput : AudioOutput {
 };
 
 class TextFitTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         form = std::make_unique<TForm1>(dir.filePath(QStringLiteral("kelvor.ini")),
@@ -48,7 +48,8 @@ TEST_F(TextFitTest, EveryMovesMessageShowsWhole) {
     for (int moves = 1; moves <= 999; ++moves) {
         const std::string text = Game::MovesLeftText(moves);
         form->SetMessage(text);
-        const int width = QFontMetrics(form->Label1->font()).horizontalAdvance(form->Label1->text());
+        const int width =
+            QFontMetrics(form->Label1->font()).horizontalAdvance(form->Label1->text());
         widest = std::max(widest, width);
         ASSERT_LE(form->Label1->x() + width, edge) << text << " is " << width << " px wide";
         ASSERT_LE(form->Label1->geometry().right(), edge - 1) << text;
@@ -62,7 +63,8 @@ TEST_F(TextFitTest, CountersKeepTheGapOfTheLayout) {
     // The captions stand 40 px left of their numbers; the small face of the
     // layout leaves some 6 px between a caption's last letter and the number.
     constexpr int kGap = 6;
-    for (auto [caption, counter] : {std::pair{form->Label2, form->Label4}, std::pair{form->Label3, form->Label5}}) {
+    for (auto [caption, counter] :
+         {std::pair{form->Label2, form->Label4}, std::pair{form->Label3, form->Label5}}) {
         ExpectTheInterfaceFace(caption);
         ExpectTheInterfaceFace(counter);
         const int width = QFontMetrics(caption->font()).horizontalAdvance(caption->text());

@@ -59,23 +59,61 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"both_negative", {{10, 10}, {-50, -5}}, {}, {kDesktop}, {{10, 10}, {352, 617}}},
         FitCase{"height_0", {{10, 10}, {352, 0}}, {}, {kDesktop}, {{10, 10}, {352, 617}}},
         FitCase{"width_1", {{10, 10}, {1, 617}}, {}, {kDesktop}, {{10, 10}, {352, 617}}},
-        FitCase{"one_below_minimum", {{10, 10}, {336, 149}}, {}, {kDesktop}, {{10, 10}, {352, 617}}},
+        FitCase{
+            "one_below_minimum", {{10, 10}, {336, 149}}, {}, {kDesktop}, {{10, 10}, {352, 617}}},
         FitCase{"at_minimum", {{10, 10}, {337, 150}}, {}, {kDesktop}, {{10, 10}, {337, 150}}},
-        FitCase{"only_the_small_side_falls_back", {{10, 10}, {600, 3}}, {}, {kDesktop}, {{10, 10}, {600, 617}}},
-        FitCase{"default_on_a_768_laptop_at_1_25", {{10, 10}, {352, 617}}, {}, {kLaptop125}, {{10, 0}, {352, 614}}},
-        FitCase{"default_on_a_900_screen_at_1_5", {{10, 10}, {352, 617}}, {}, {kScreen150}, {{10, 0}, {352, 600}}},
-        FitCase{"frame_counted", {{10, 10}, {352, 617}}, {1, 24, 1, 1}, {kScreen150}, {{10, 0}, {352, 575}}},
-        FitCase{"too_wide_and_tall", {{0, 0}, {5000, 5000}}, {}, {kDesktop}, {{0, 0}, {1280, 1024}}},
-        FitCase{"off_every_screen", {{-20000, 30000}, {352, 617}}, {}, {kDesktop}, {{10, 10}, {352, 617}}},
-        FitCase{"partly_off_the_right_and_bottom", {{1100, 900}, {352, 617}}, {}, {kDesktop}, {{928, 407}, {352, 617}}},
-        FitCase{"partly_off_the_top_left", {{-100, -40}, {352, 617}}, {2, 2, 2, 2}, {kDesktop}, {{0, 0}, {352, 617}}},
+        FitCase{"only_the_small_side_falls_back",
+                {{10, 10}, {600, 3}},
+                {},
+                {kDesktop},
+                {{10, 10}, {600, 617}}},
+        FitCase{"default_on_a_768_laptop_at_1_25",
+                {{10, 10}, {352, 617}},
+                {},
+                {kLaptop125},
+                {{10, 0}, {352, 614}}},
+        FitCase{"default_on_a_900_screen_at_1_5",
+                {{10, 10}, {352, 617}},
+                {},
+                {kScreen150},
+                {{10, 0}, {352, 600}}},
+        FitCase{"frame_counted",
+                {{10, 10}, {352, 617}},
+                {1, 24, 1, 1},
+                {kScreen150},
+                {{10, 0}, {352, 575}}},
+        FitCase{
+            "too_wide_and_tall", {{0, 0}, {5000, 5000}}, {}, {kDesktop}, {{0, 0}, {1280, 1024}}},
+        FitCase{"off_every_screen",
+                {{-20000, 30000}, {352, 617}},
+                {},
+                {kDesktop},
+                {{10, 10}, {352, 617}}},
+        FitCase{"partly_off_the_right_and_bottom",
+                {{1100, 900}, {352, 617}},
+                {},
+                {kDesktop},
+                {{928, 407}, {352, 617}}},
+        FitCase{"partly_off_the_top_left",
+                {{-100, -40}, {352, 617}},
+                {2, 2, 2, 2},
+                {kDesktop},
+                {{0, 0}, {352, 617}}},
         FitCase{"second_screen_kept",
                 {{1400, 100}, {352, 900}},
                 {},
                 {kDesktop, QRect(1280, 0, 1920, 1080)},
                 {{1400, 100}, {352, 900}}},
-        FitCase{"area_below_the_panel", {{10, 10}, {352, 617}}, {}, {QRect(0, 30, 800, 570)}, {{10, 30}, {352, 570}}},
-        FitCase{"screen_smaller_than_the_minimum", {{50, 50}, {352, 617}}, {}, {QRect(0, 0, 300, 100)}, {{0, 0}, {337, 150}}}),
+        FitCase{"area_below_the_panel",
+                {{10, 10}, {352, 617}},
+                {},
+                {QRect(0, 30, 800, 570)},
+                {{10, 30}, {352, 570}}},
+        FitCase{"screen_smaller_than_the_minimum",
+                {{50, 50}, {352, 617}},
+                {},
+                {QRect(0, 0, 300, 100)},
+                {{0, 0}, {337, 150}}}),
     [](const ::testing::TestParamInfo<FitCase>& param) { return std::string(param.param.name); });
 
 TEST(MovedInsideTest, MovesTheLeastAndKeepsTheCornerOfAFrameTooLarge) {
@@ -88,7 +126,7 @@ TEST(MovedInsideTest, MovesTheLeastAndKeepsTheCornerOfAFrameTooLarge) {
 
 // The real window with a stored size in kelvor.ini.
 class StoredSizeTest : public ::testing::TestWithParam<std::tuple<int, int, int, int>> {
-protected:
+  protected:
     QTemporaryDir dir;
 };
 
@@ -98,7 +136,8 @@ TEST_P(StoredSizeTest, TooSmallFallsBackToTheDefaultSide) {
     const QString ini = dir.filePath(QStringLiteral("kelvor.ini"));
     QFile file(ini);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral("[Size]\r\nWidth=%1\r\nHeight=%2\r\n").arg(width).arg(height).toLatin1());
+    file.write(
+        QStringLiteral("[Size]\r\nWidth=%1\r\nHeight=%2\r\n").arg(width).arg(height).toLatin1());
     file.close();
     TForm1 form(ini, std::make_unique<SilentOutput>());
     EXPECT_EQ(form.size(), QSize(expectedWidth, expectedHeight));
@@ -107,11 +146,12 @@ TEST_P(StoredSizeTest, TooSmallFallsBackToTheDefaultSide) {
     EXPECT_EQ(form.size(), QSize(expectedWidth, expectedHeight));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, StoredSizeTest,
-                         ::testing::Values(std::make_tuple(0, 617, 352, 617), std::make_tuple(0, 0, 352, 617),
-                                           std::make_tuple(-50, -5, 352, 617), std::make_tuple(352, 0, 352, 617),
-                                           std::make_tuple(1, 617, 352, 617), std::make_tuple(400, 500, 400, 500),
-                                           std::make_tuple(500, 1, 500, 617)));
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, StoredSizeTest,
+    ::testing::Values(std::make_tuple(0, 617, 352, 617), std::make_tuple(0, 0, 352, 617),
+                      std::make_tuple(-50, -5, 352, 617), std::make_tuple(352, 0, 352, 617),
+                      std::make_tuple(1, 617, 352, 617), std::make_tuple(400, 500, 400, 500),
+                      std::make_tuple(500, 1, 500, 617)));
 
 // Whatever the window is shrunk to, the board's first column, the whole
 // rewrite button, the status bar and the three menus stay on it.
@@ -150,7 +190,8 @@ TEST(FirstWindowTest, FitsTheAvailableScreenArea) {
     }
     EXPECT_TRUE(available.contains(form.frameGeometry()))
         << "window " << form.frameGeometry().height() << " high on " << available.height();
-    const QRect statusBar(form.client()->mapTo(&form, form.StatusBar1->pos()), form.StatusBar1->size());
+    const QRect statusBar(form.client()->mapTo(&form, form.StatusBar1->pos()),
+                          form.StatusBar1->size());
     EXPECT_TRUE(form.rect().contains(statusBar));
 }
 

@@ -33,7 +33,7 @@ const QString kEntry = QStringLiteral("Игрок - строк = 12, ходов 
 class EndOfProgramTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init() {
         tempDir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir().isValid());
@@ -57,7 +57,8 @@ private slots:
     void exitWithAnUnwritableRecordsWindowOpen() {
         QFETCH(bool, directoryInItsPlace);
         QFETCH(bool, dataAppearsBeforeTheEnd);
-        if (directoryInItsPlace) QVERIFY(QDir(dir().path()).mkpath(QStringLiteral("Data/champions.sav")));
+        if (directoryInItsPlace)
+            QVERIFY(QDir(dir().path()).mkpath(QStringLiteral("Data/champions.sav")));
 
         const QString settingsPath = dir().filePath(QStringLiteral("kelvor.ini"));
         TForm1 form1(settingsPath, std::make_unique<SilentOutput>());
@@ -116,7 +117,8 @@ private slots:
             QCOMPARE(recordErrors.size(), atStart + 1);
             QStringList written;
             QString error;
-            QVERIFY(tambly::ReadRecordsFile(QString::fromLatin1(tambly::RecordsFile), &written, &error));
+            QVERIFY(tambly::ReadRecordsFile(QString::fromLatin1(tambly::RecordsFile), &written,
+                                            &error));
             QCOMPARE(written, QStringList{kEntry});
         } else {
             // Still unwritten: said once more, at the end, and only once.
@@ -126,7 +128,8 @@ private slots:
 
     void recordsAlreadyWrittenAreNotWrittenAgainAtTheEnd() {
         QVERIFY(QDir(dir().path()).mkpath(QStringLiteral("Data")));
-        TForm1 form1(dir().filePath(QStringLiteral("kelvor.ini")), std::make_unique<SilentOutput>());
+        TForm1 form1(dir().filePath(QStringLiteral("kelvor.ini")),
+                     std::make_unique<SilentOutput>());
         form1.confirmHook = [](const QString&) { return false; };
         QStringList recordErrors;
         TForm3 form3(&form1, QString::fromLatin1(tambly::RecordsFile),
@@ -145,7 +148,7 @@ private slots:
         QVERIFY(recordErrors.isEmpty());
     }
 
-private:
+  private:
     QTemporaryDir& dir() { return *tempDir; }
 
     std::unique_ptr<QTemporaryDir> tempDir;

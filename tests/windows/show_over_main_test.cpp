@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtTest>
-
 #include <algorithm>
 #include <memory>
 
@@ -21,19 +20,27 @@ enum class Which { Records, About, Help };
 std::unique_ptr<QWidget> Make(Which which, QWidget* main) {
     switch (which) {
         case Which::Records:
-            return std::make_unique<tambly::TForm3>(main, QStringLiteral("no such folder/champions.sav"),
-                                                    [](const QString&) {});
-        case Which::About: return std::make_unique<tambly::TForm4>(main);
-        case Which::Help: return std::make_unique<tambly::TForm5>(main);
+            return std::make_unique<tambly::TForm3>(
+                main, QStringLiteral("no such folder/champions.sav"), [](const QString&) {});
+        case Which::About:
+            return std::make_unique<tambly::TForm4>(main);
+        case Which::Help:
+            return std::make_unique<tambly::TForm5>(main);
     }
     return nullptr;
 }
 
 void Show(Which which, QWidget* window) {
     switch (which) {
-        case Which::Records: static_cast<tambly::TForm3*>(window)->ShowRecords(); break;
-        case Which::About: static_cast<tambly::TForm4*>(window)->ShowAbout(); break;
-        case Which::Help: static_cast<tambly::TForm5*>(window)->ShowHelp(); break;
+        case Which::Records:
+            static_cast<tambly::TForm3*>(window)->ShowRecords();
+            break;
+        case Which::About:
+            static_cast<tambly::TForm4*>(window)->ShowAbout();
+            break;
+        case Which::Help:
+            static_cast<tambly::TForm5*>(window)->ShowHelp();
+            break;
     }
 }
 
@@ -44,7 +51,7 @@ Q_DECLARE_METATYPE(Which)
 class ShowOverMainTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void staysOnTheScreenAndAsCentredAsItCan_data() {
         QTest::addColumn<Which>("which");
         QTest::addColumn<QPoint>("mainPlace");  // where the main window's frame stands
@@ -79,15 +86,18 @@ private slots:
 
         const QRect area = main.screen()->availableGeometry();
         const QRect shown = window->frameGeometry();
-        QVERIFY2(area.contains(shown), qPrintable(QStringLiteral("at %1, %2").arg(shown.x()).arg(shown.y())));
+        QVERIFY2(area.contains(shown),
+                 qPrintable(QStringLiteral("at %1, %2").arg(shown.x()).arg(shown.y())));
 
         // Centred over the main window where the screen allows, and pushed
         // only as far as needed where it does not.
         const QPoint centre = main.frameGeometry().center();
         const int wantedX = centre.x() - shown.width() / 2;
         const int wantedY = centre.y() - shown.height() / 2;
-        const int expectedX = std::clamp(wantedX, area.left(), area.left() + area.width() - shown.width());
-        const int expectedY = std::clamp(wantedY, area.top(), area.top() + area.height() - shown.height());
+        const int expectedX =
+            std::clamp(wantedX, area.left(), area.left() + area.width() - shown.width());
+        const int expectedY =
+            std::clamp(wantedY, area.top(), area.top() + area.height() - shown.height());
         QVERIFY2(std::abs(shown.x() - expectedX) <= 1 && std::abs(shown.y() - expectedY) <= 1,
                  qPrintable(QStringLiteral("at %1, %2; expected %3, %4")
                                 .arg(shown.x())
