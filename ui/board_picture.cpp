@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "game/types.h"
+#include "ui/scaled_art.h"
 
 namespace tambly {
 
@@ -92,19 +93,23 @@ BoardPicture::BoardPicture(const QImage& cellStrip, const QImage& blinkSheet, qr
       m_lineWidth(std::max(1, static_cast<int>(std::floor(m_dpr)))),
       m_narrowestCell(static_cast<int>(std::floor(kCellPitch * m_dpr))),
       m_digitFont(makeDigitFont()) {
-    const QImage strip = flattenOnWhite(cellStrip, kStripWidth, kFrameSize);
+    const int stripScale = artScale(cellStrip);
+    const int stripFrame = kFrameSize * stripScale;
+    const QImage strip = flattenOnWhite(cellStrip, kStripWidth * stripScale, stripFrame);
     for (int k = 0; k < static_cast<int>(m_strip.size()); ++k) {
         m_strip[static_cast<std::size_t>(k)] =
-            sizedFrames(strip.copy(k * kFrameSize, 0, kFrameSize, kFrameSize), false);
+            sizedFrames(strip.copy(k * stripFrame, 0, stripFrame, stripFrame), stripScale, false);
     }
 
     // A blink frame goes into the cell's own 25 x 25 pixels, one pixel smaller
     // than it is drawn, so the neighbours' border lines around it survive.
-    const QImage sheet = flattenOnWhite(blinkSheet, kSheetWidth, kSheetHeight);
+    const int sheetScale = artScale(blinkSheet);
+    const int sheetFrame = kFrameSize * sheetScale;
+    const QImage sheet = flattenOnWhite(blinkSheet, kSheetWidth * sheetScale, kSheetHeight * sheetScale);
     for (int kind = 0; kind < kSheetColumns; ++kind) {
         for (int row = 0; row < kSheetRows; ++row) {
-            const QImage frame = sheet.copy(kind * kFrameSize, row * kFrameSize, kFrameSize, kFrameSize);
-            m_blink[static_cast<std::size_t>(kind * kSheetRows + row)] = sizedFrames(frame, true);
+            const QImage frame = sheet.copy(kind * sheetFrame, row * sheetFrame, sheetFrame, sheetFrame);
+            m_blink[static_cast<std::size_t>(kind * kSheetRows + row)] = sizedFrames(frame, sheetScale, true);
         }
     }
 
@@ -118,18 +123,18 @@ BoardPicture::BoardPicture(const QImage& cellStrip, const QImage& blinkSheet, qr
     renderGlyphs();
 }
 
-BoardPicture::SizedFrames BoardPicture::sizedFrames(const QImage& frame, bool forBlink) const {
+BoardPicture::SizedFrames BoardPicture::sizedFrames(const QImage& frame, int scale, bool forBlink) const {
     SizedFrames sized;
     for (int wider = 0; wider < 2; ++wider) {
         for (int taller = 0; taller < 2; ++taller) {
             const int width = m_narrowestCell + wider;
             const int height = m_narrowestCell + taller;
             QImage& target = sized[static_cast<std::size_t>(2 * wider + taller)];
-            if (m_dpr == 1.0) {
+            if (m_dpr == 1.0 && scale == 1) {
                 // At 1x the frames stay pixel-exact copies of the art.
                 target = forBlink ? scaledTo(frame, width, height, Qt::FastTransformation) : frame;
             } else {
-                const QImage drawn = deviceFrame(frame, width, height);
+                const QImage drawn = deviceFrame(frame, scale, width, height);
                 target = forBlink ? drawn.copy(0, 0, width, height) : drawn;
             }
         }
@@ -137,12 +142,13 @@ BoardPicture::SizedFrames BoardPicture::sizedFrames(const QImage& frame, bool fo
     return sized;
 }
 
-QImage BoardPicture::deviceFrame(const QImage& frame, int width, int height) const {
-    // Nine pieces: the four one-pixel border lines and corners of the art are
-    // stretched along the line only, to exactly m_lineWidth across; the inside
-    // is resampled smoothly to what is left.
+QImage BoardPicture::deviceFrame(const QImage& frame, int scale, int width, int height) const {
+    // Nine pieces: the four border lines and corners of the art (`scale`
+    // pixels thick) are stretched along the line only, to exactly m_lineWidth
+    // across; the inside is resampled smoothly to what is left. Art drawn at
+    // the screen's own scale is copied unchanged.
     const int line = m_lineWidth;
-    const int fromX[4] = {0, 1, kFrameSize - 1, kFrameSize};
+    const int fromX[4] = {0, scale, (kFrameSize - 1) * scale, kFrameSize * scale};
     const int toX[4] = {0, line, width, width + line};
     const int toY[4] = {0, line, height, height + line};
     QImage target(width + line, height + line, kOpaqueFormat);
@@ -166,8 +172,13 @@ const QImage& BoardPicture::frameFor(const SizedFrames& frames, int x, int y) co
 }
 
 BoardPicture BoardPicture::fromResources(qreal devicePixelRatio) {
-    return BoardPicture(QImage(QStringLiteral(":/images/cell_strip.png")),
-                        QImage(QStringLiteral(":/images/blink_sheet.png")), devicePixelRatio);
+    return BoardPicture(ArtForRatio(QStringLiteral(":/images/cell_strip.png"), devicePixelRatio),
+                        ArtForRatio(QStringLiteral(":/images/blink_sheet.png"), devicePixelRatio),
+                        devicePixelRatio);
+}
+
+int BoardPicture::artScale(const QImage& picture) {
+    return std::clamp(static_cast<int>(std::lround(picture.devicePixelRatio())), 1, 3);
 }
 
 QFont BoardPicture::makeDigitFont() {

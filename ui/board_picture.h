@@ -27,10 +27,12 @@ public:
     // cellStrip: the 182 x 26 strip of seven cell frames; blinkSheet: the 78 x 104
     // sheet of 3 columns x 4 rows of blink frames. Both are taken as opaque
     // pictures on white (transparent pixels become white), cut or padded with
-    // white to exactly these sizes.
+    // white to exactly these sizes. A picture whose device pixel ratio is 2 or
+    // 3 is the same art drawn at that scale, with that many times the pixels.
     BoardPicture(const QImage& cellStrip, const QImage& blinkSheet, qreal devicePixelRatio = 1.0);
 
-    // The same with the two pictures built into the program.
+    // The same with the two pictures built into the program, drawn at the
+    // scale that suits the ratio.
     static BoardPicture fromResources(qreal devicePixelRatio = 1.0);
 
     // Positions are columns 1..9 and lines 1..100. A position off the board (the
@@ -84,10 +86,14 @@ private:
     static bool isOnBoard(int column, int line);
     // The frame, sized for the cell whose top-left logical pixel is (x, y).
     const QImage& frameFor(const SizedFrames& frames, int x, int y) const;
-    // A 26 x 26 frame redrawn for a cell of `width` x `height` device pixels:
-    // its border lines `m_lineWidth` thick on both sides, its inside resampled.
-    QImage deviceFrame(const QImage& frame, int width, int height) const;
-    SizedFrames sizedFrames(const QImage& frame, bool forBlink) const;
+    // A 26 x 26 frame (drawn at `scale`) redrawn for a cell of `width` x
+    // `height` device pixels: its border lines `m_lineWidth` thick on both
+    // sides, its inside resampled.
+    QImage deviceFrame(const QImage& frame, int scale, int width, int height) const;
+    // `frame` is 26 x 26 frame pixels drawn at `scale`.
+    SizedFrames sizedFrames(const QImage& frame, int scale, bool forBlink) const;
+    // The scale a picture was drawn at: its device pixel ratio, 1 to 3.
+    static int artScale(const QImage& picture);
     void renderGlyphs();
 
     qreal m_dpr;

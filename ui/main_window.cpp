@@ -1,8 +1,5 @@
 #include "ui/main_window.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
@@ -21,6 +18,7 @@
 #include "ui/board_view.h"
 #include "ui/interface_font.h"
 #include "ui/message_boxes.h"
+#include "ui/scaled_art.h"
 #include "ui/window_fit.h"
 
 namespace tambly {
@@ -34,22 +32,6 @@ QIcon MenuIcon(const char* path) {
     QPixmap pixmap(QString::fromLatin1(path));
     pixmap.setMask(pixmap.createMaskFromColor(QColor(255, 0, 0), Qt::MaskInColor));
     return QIcon(pixmap);
-}
-
-// A picture drawn at 1x, 2x and 3x ("name@2x.png" beside "name.png"): the
-// one with at least the screen's pixels, so it is never blown up.
-QPixmap ArtForRatio(const QString& path, qreal devicePixelRatio) {
-    const int scale = std::clamp(static_cast<int>(std::ceil(devicePixelRatio - 0.01)), 1, 3);
-    if (scale > 1) {
-        QString scaledPath = path;
-        scaledPath.insert(path.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(scale));
-        QPixmap pixmap(scaledPath);
-        if (!pixmap.isNull()) {
-            pixmap.setDevicePixelRatio(scale);
-            return pixmap;
-        }
-    }
-    return QPixmap(path);
 }
 
 QLabel* MakeLabel(const QString& name, const QString& text, int x, int y, QWidget* parent) {
@@ -117,7 +99,8 @@ void TForm1::BuildControls() {
     rewriteLayout->setSpacing(1);
     auto* rewriteCaption = new QLabel(QStringLiteral("Переписать"), rewrite);
     auto* rewriteGlyph = new QLabel(rewrite);
-    rewriteGlyph->setPixmap(ArtForRatio(QStringLiteral(":/images/rewrite_arrow.png"), devicePixelRatioF()));
+    rewriteGlyph->setPixmap(
+        QPixmap::fromImage(ArtForRatio(QStringLiteral(":/images/rewrite_arrow.png"), devicePixelRatioF())));
     for (QLabel* part : {rewriteCaption, rewriteGlyph}) {
         part->setAlignment(Qt::AlignHCenter);
         part->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -373,6 +373,27 @@ TEST(BoardPictureTest, GridLinesAreOneWidthAtEveryRatioFromOneToThree) {
     }
 }
 
+// At 2x and 3x the frames are the art drawn at that scale, copied pixel for
+// pixel, not the 1x art blown up.
+TEST(BoardPictureTest, WholeRatiosShowTheArtDrawnAtThatScale) {
+    for (const int scale : {2, 3}) {
+        SCOPED_TRACE(::testing::Message() << "scale " << scale);
+        const QImage strip(QStringLiteral(":/images/cell_strip@%1x.png").arg(scale));
+        const QImage sheet(QStringLiteral(":/images/blink_sheet@%1x.png").arg(scale));
+        ASSERT_EQ(strip.size(), QSize(182 * scale, 26 * scale));
+        ASSERT_EQ(sheet.size(), QSize(78 * scale, 104 * scale));
+        BoardPicture picture = BoardPicture::fromResources(scale);
+        const int frame = 26 * scale;
+        picture.DrawSprite(2, 3, PickedFrame);
+        EXPECT_EQ(picture.image().copy(25 * scale, 50 * scale, frame, frame),
+                  strip.copy(PickedFrame * scale, 0, frame, frame).convertToFormat(QImage::Format_RGB32));
+        picture.DrawBlinkFrame(5, 7, HintColumn, 1);
+        const int cell = 25 * scale;
+        EXPECT_EQ(picture.image().copy(100 * scale, 150 * scale, cell, cell),
+                  sheet.copy(2 * frame, frame, cell, cell).convertToFormat(QImage::Format_RGB32));
+    }
+}
+
 TEST(BoardPictureTest, BuiltInPicturesGiveTheGridAndTheGreyEmptyCell) {
     BoardPicture picture = BoardPicture::fromResources();
     picture.DrawSprite(1, 1, EmptyFrame);
