@@ -7,7 +7,7 @@ TAMBLY_PACKAGES=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-liberation2
     xvfb xdotool x11-utils x11-apps imagemagick
     # What the game needs at run time beyond its libraries: Wayland, Qt's own Russian texts.
     qt6-wayland qt6-translations-l10n

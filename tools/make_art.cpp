@@ -161,31 +161,43 @@ QPainterPath centredText(const QString& text, const QFont& font, double cx, doub
 // ---------------------------------------------------------------------------
 // Cell frames
 
-QImage plainCell(const QColor& fill)
+// Every cell picture is drawn at a scale s of 1, 2 or 3: s x s pixels for
+// each pixel of the 26 x 26 frame, so a border line is s pixels thick and the
+// pen strokes and rings are drawn, not blown up, at the larger sizes.
+
+QImage plainCell(const QColor& fill, int s)
 {
-    QImage img(kCell, kCell, QImage::Format_RGB32);
+    QImage img(kCell * s, kCell * s, QImage::Format_RGB32);
     img.fill(fill);
     return img;
 }
 
+// Where a left or top edge meets a right or bottom one, the right and the
+// bottom edge win, and the left edge wins over the top.
 void border(QImage& img, const QColor& top, const QColor& left, const QColor& right,
-            const QColor& bottom)
+            const QColor& bottom, int s)
 {
-    for (int i = 0; i < kCell; ++i) {
-        img.setPixelColor(i, 0, top);
-        img.setPixelColor(0, i, left);
-    }
-    for (int i = 0; i < kCell; ++i) {
-        img.setPixelColor(kCell - 1, i, right);
-        img.setPixelColor(i, kCell - 1, bottom);
-    }
+    const int size = kCell * s;
+    QPainter p(&img);
+    p.fillRect(0, 0, size, s, top);
+    p.fillRect(0, 0, s, size, left);
+    p.fillRect(size - s, 0, s, size, right);
+    p.fillRect(0, size - s, size, s, bottom);
 }
 
-void gridBorder(QImage& img) { border(img, kGrid, kGrid, kGrid, kGrid); }
+void gridBorder(QImage& img, int s) { border(img, kGrid, kGrid, kGrid, kGrid, s); }
+
+// The frame position, in pixels of the 26 x 26 frame, of the centre of pixel
+// i of a frame drawn at scale s; at scale 1 it is i itself.
+double framePosition(int i, int s) { return (i + 0.5) / s - 0.5; }
 
 // A pen line that swells in the middle and thins at both ends, bowed a little
-// sideways so it reads as drawn by hand rather than by a ruler.
-QPainterPath penStroke(QPointF from, QPointF to, double bow, double endWidth, double midWidth)
+// sideways so it reads as drawn by hand rather than by a ruler. Added as
+// plain subpaths, the round caps leave holes where they overlap the line, too
+// small to see at 1x but plain at 2x and 3x; `solidCaps` joins them into one
+// shape. The 1x pictures keep the original drawing, as they were committed.
+QPainterPath penStroke(QPointF from, QPointF to, double bow, double endWidth, double midWidth,
+                       bool solidCaps)
 {
     const QPointF d = to - from;
     const double len = std::hypot(d.x(), d.y());
@@ -208,6 +220,13 @@ QPainterPath penStroke(QPointF from, QPointF to, double bow, double endWidth, do
     QPainterPath path;
     path.addPolygon(left + right);
     path.closeSubpath();
+    if (solidCaps) {
+        QPainterPath caps;
+        caps.addEllipse(from, endWidth / 2, endWidth / 2);
+        QPainterPath end;
+        end.addEllipse(to, endWidth / 2, endWidth / 2);
+        return path.united(caps).united(end);
+    }
     path.addEllipse(from, endWidth / 2, endWidth / 2);
     path.addEllipse(to, endWidth / 2, endWidth / 2);
     return path.simplified();
@@ -216,165 +235,182 @@ QPainterPath penStroke(QPointF from, QPointF to, double bow, double endWidth, do
 // Pixel (x, y) has its centre at (x + 0.5, y + 0.5).
 QPointF px(double x, double y) { return {x + 0.5, y + 0.5}; }
 
-QPainterPath risingStroke() { return penStroke(px(7, 20), px(21, 6), 0.9, 1.5, 2.7); }
-QPainterPath fallingStroke() { return penStroke(px(6, 6.5), px(20.5, 20), -0.8, 1.5, 2.6); }
+QPainterPath risingStroke(int s) { return penStroke(px(7, 20), px(21, 6), 0.9, 1.5, 2.7, s > 1); }
+QPainterPath fallingStroke(int s)
+{
+    return penStroke(px(6, 6.5), px(20.5, 20), -0.8, 1.5, 2.6, s > 1);
+}
 
-void paintPath(QImage& img, const QPainterPath& path, const QColor& colour)
+void paintPath(QImage& img, const QPainterPath& path, const QColor& colour, int s)
 {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(s, s);
     p.fillPath(path, colour);
 }
 
-QImage emptyFrame()
+QImage emptyFrame(int s)
 {
-    QImage img = plainCell(kEmptyGrey);
-    gridBorder(img);
+    QImage img = plainCell(kEmptyGrey, s);
+    gridBorder(img, s);
     return img;
 }
 
-QImage normalFrame()
+QImage normalFrame(int s)
 {
-    QImage img = plainCell(kWhite);
-    gridBorder(img);
+    QImage img = plainCell(kWhite, s);
+    gridBorder(img, s);
     return img;
 }
 
-QImage pressedFrame()
+QImage pressedFrame(int s)
 {
-    QImage img = plainCell(kWhite);
-    paintPath(img, risingStroke(), kInk);
-    gridBorder(img);
+    QImage img = plainCell(kWhite, s);
+    paintPath(img, risingStroke(s), kInk, s);
+    gridBorder(img, s);
     return img;
 }
 
-QImage crossFrame(const QColor& ink)
+QImage crossFrame(const QColor& ink, int s)
 {
-    QImage img = plainCell(kWhite);
-    paintPath(img, fallingStroke(), ink);
-    paintPath(img, risingStroke(), ink);
-    gridBorder(img);
+    QImage img = plainCell(kWhite, s);
+    paintPath(img, fallingStroke(s), ink, s);
+    paintPath(img, risingStroke(s), ink, s);
+    gridBorder(img, s);
     return img;
 }
 
-// Strength of a soft square ring by the distance of a pixel from the frame
-// edge: strongest two to three pixels in, gone by about eight.
-double ringStrength(int x, int y)
+// Strength of a soft square ring by the distance of a point from the frame
+// edge, in frame pixels: strongest two to three pixels in, gone by about
+// eight; between whole pixels it runs straight from one value to the next.
+double ringStrength(double x, double y)
 {
     static constexpr std::array<double, 10> profile{0.0, 0.78, 1.0, 0.93, 0.72, 0.5,
                                                     0.31, 0.16, 0.06, 0.0};
-    const int d = std::min({x, y, kCell - 1 - x, kCell - 1 - y});
-    return d < static_cast<int>(profile.size()) ? profile[static_cast<size_t>(d)] : 0.0;
+    const double d = std::max(0.0, std::min({x, y, kCell - 1 - x, kCell - 1 - y}));
+    const auto i = static_cast<size_t>(d);
+    if (i + 1 >= profile.size())
+        return 0.0;
+    const double t = d - static_cast<double>(i);
+    return profile[i] * (1.0 - t) + profile[i + 1] * t;
 }
 
-QImage ringFrame(const QColor& ring, const QColor& edge)
+QImage ringFrame(const QColor& ring, const QColor& edge, int s)
 {
-    QImage img = plainCell(kWhite);
-    for (int y = 1; y < kCell - 1; ++y)
-        for (int x = 1; x < kCell - 1; ++x)
-            img.setPixelColor(x, y, mix(kWhite, ring, ringStrength(x, y)));
-    border(img, edge, edge, edge, edge);
+    QImage img = plainCell(kWhite, s);
+    for (int y = s; y < (kCell - 1) * s; ++y)
+        for (int x = s; x < (kCell - 1) * s; ++x)
+            img.setPixelColor(x, y, mix(kWhite, ring, ringStrength(framePosition(x, s),
+                                                                   framePosition(y, s))));
+    border(img, edge, edge, edge, edge, s);
     return img;
 }
 
-// Coverage of the bracket band that runs along the top edge, for pixel (x, y):
-// two full rows, a soft row under them, thinning and fading towards the far end.
-double bracketBand(int along, int across)
+// Coverage of the bracket band that runs along the top edge, at a point
+// `along` it and `across` it in frame pixels: two full rows, a soft row under
+// them, thinning and fading towards the far end.
+double bracketBand(double along, double across)
 {
-    double width;
-    switch (across) {
-    case 1: width = 1.0; break;
-    case 2: width = 1.0; break;
-    case 3: width = 0.32; break;
-    default: return 0.0;
-    }
+    // Full up to the second row, a third at the soft row, nothing from the fourth.
+    static constexpr std::array<double, 5> widths{1.0, 1.0, 1.0, 0.32, 0.0};
+    const double a = std::clamp(across, 0.0, 4.0);
+    const auto i = std::min(static_cast<size_t>(a), size_t{3});
+    const double t = a - static_cast<double>(i);
+    const double width = widths[i] * (1.0 - t) + widths[i + 1] * t;
     const double fade = clamp01((23.0 - along) / 9.0);
     // The lower rows give out before the top one does, so the band tapers.
-    const double thin = across == 1 ? 1.0 : clamp01((20.5 - along) / 6.0);
+    const double lower = clamp01(across - 1.0);
+    const double thin = 1.0 * (1.0 - lower) + clamp01((20.5 - along) / 6.0) * lower;
     return width * fade * thin;
 }
 
-QImage rangeStartFrame()
+QImage rangeStartFrame(int s)
 {
-    QImage img = plainCell(kEmptyGrey);
-    for (int y = 1; y < kCell - 1; ++y)
-        for (int x = 1; x < kCell - 1; ++x) {
-            const double a = std::max(bracketBand(x, y), bracketBand(y, x));
+    QImage img = plainCell(kEmptyGrey, s);
+    for (int y = s; y < (kCell - 1) * s; ++y)
+        for (int x = s; x < (kCell - 1) * s; ++x) {
+            const double fx = framePosition(x, s);
+            const double fy = framePosition(y, s);
+            const double a = std::max(bracketBand(fx, fy), bracketBand(fy, fx));
             img.setPixelColor(x, y, mix(kEmptyGrey, kBracketRed, a));
         }
-    border(img, kBracketEdge, kBracketEdge, kGrid, kGrid);
+    border(img, kBracketEdge, kBracketEdge, kGrid, kGrid, s);
     // The corners shared with the untinted edges stay in the grid colour.
-    img.setPixelColor(kCell - 1, 0, kGrid);
-    img.setPixelColor(0, kCell - 1, kGrid);
+    QPainter p(&img);
+    p.fillRect((kCell - 1) * s, 0, s, s, kGrid);
+    p.fillRect(0, (kCell - 1) * s, s, s, kGrid);
     return img;
 }
 
-QImage cellStrip()
+QImage cellStrip(int s)
 {
-    const std::array<QImage, 7> frames{emptyFrame(),
-                                       normalFrame(),
-                                       pressedFrame(),
-                                       crossFrame(kInk),
-                                       ringFrame(kSourceOrange, kSourceEdge),
-                                       rangeStartFrame(),
-                                       rangeStartFrame().mirrored(true, true)};
-    QImage strip(kCell * 7, kCell, QImage::Format_RGB32);
+    const std::array<QImage, 7> frames{emptyFrame(s),
+                                       normalFrame(s),
+                                       pressedFrame(s),
+                                       crossFrame(kInk, s),
+                                       ringFrame(kSourceOrange, kSourceEdge, s),
+                                       rangeStartFrame(s),
+                                       rangeStartFrame(s).mirrored(true, true)};
+    QImage strip(kCell * 7 * s, kCell * s, QImage::Format_RGB32);
     QPainter p(&strip);
     for (size_t i = 0; i < frames.size(); ++i)
-        p.drawImage(kCell * static_cast<int>(i), 0, frames[i]);
+        p.drawImage(kCell * s * static_cast<int>(i), 0, frames[i]);
     return strip;
 }
 
 // ---------------------------------------------------------------------------
 // Blink sheet
 
-QImage clearedFrame(int from, int size)
+QImage clearedFrame(int from, int size, int s)
 {
-    QImage img = plainCell(kWhite);
+    QImage img = plainCell(kWhite, s);
     {
         QPainter p(&img);
-        p.fillRect(from, from, size, size, kGrid);
-        p.fillRect(from + 1, from + 1, size - 2, size - 2, kEmptyGrey);
+        p.fillRect(from * s, from * s, size * s, size * s, kGrid);
+        p.fillRect((from + 1) * s, (from + 1) * s, (size - 2) * s, (size - 2) * s, kEmptyGrey);
     }
-    gridBorder(img);
+    gridBorder(img, s);
     return img;
 }
 
-QImage blinkSheet()
+QImage blinkSheet(int s)
 {
-    QImage sheet(kCell * 3, kCell * 4, QImage::Format_RGB32);
+    QImage sheet(kCell * 3 * s, kCell * 4 * s, QImage::Format_RGB32);
     QPainter p(&sheet);
     auto put = [&](int column, int row, const QImage& frame) {
-        p.drawImage(kCell * column, kCell * row, frame);
+        p.drawImage(kCell * s * column, kCell * s * row, frame);
     };
-    put(0, 0, clearedFrame(10, 6));
-    put(0, 1, clearedFrame(7, 13));
-    put(0, 2, clearedFrame(3, 20));
-    put(0, 3, emptyFrame());
+    put(0, 0, clearedFrame(10, 6, s));
+    put(0, 1, clearedFrame(7, 13, s));
+    put(0, 2, clearedFrame(3, 20, s));
+    put(0, 3, emptyFrame(s));
 
-    put(1, 0, crossFrame(kPaleInk));
-    put(1, 1, crossFrame(mix(kWhite, kPaleInk, 0.55)));
-    put(1, 2, crossFrame(mix(kWhite, kPaleInk, 0.24)));
-    put(1, 3, normalFrame());
+    put(1, 0, crossFrame(kPaleInk, s));
+    put(1, 1, crossFrame(mix(kWhite, kPaleInk, 0.55), s));
+    put(1, 2, crossFrame(mix(kWhite, kPaleInk, 0.24), s));
+    put(1, 3, normalFrame(s));
 
     const std::array<QColor, 3> hints{QColor(255, 67, 67), QColor(67, 255, 67),
                                       QColor(67, 67, 255)};
     for (int row = 0; row < 3; ++row) {
         const QColor& c = hints[static_cast<size_t>(row)];
-        put(2, row, ringFrame(c, mix(kGrid, c, 0.4)));
+        put(2, row, ringFrame(c, mix(kGrid, c, 0.4), s));
     }
-    put(2, 3, normalFrame());
+    put(2, 3, normalFrame(s));
     return sheet;
 }
 
 // ---------------------------------------------------------------------------
 // Button glyphs
 
-QImage rewriteArrow()
+// scale: 1 for the 30 x 41 glyph, 2 and 3 for the same drawing at two and
+// three times the pixels, for screens scaled that much.
+QImage rewriteArrow(int scale = 1)
 {
-    QImage img = transparentLayer(30, 41);
+    QImage img = transparentLayer(30 * scale, 41 * scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     QPainterPath arrow;
     arrow.moveTo(10, 2.5);
     arrow.quadTo(10, 1, 11.5, 1);
@@ -884,9 +920,16 @@ int main(int argc, char** argv)
     }
 
     bool ok = true;
-    ok &= save(cellStrip(), out, "cell_strip.png");
-    ok &= save(blinkSheet(), out, "blink_sheet.png");
+    ok &= save(cellStrip(1), out, "cell_strip.png");
+    ok &= save(blinkSheet(1), out, "blink_sheet.png");
+    for (const int scale : {2, 3}) {
+        const QByteArray suffix = "@" + QByteArray::number(scale) + "x.png";
+        ok &= save(cellStrip(scale), out, QByteArray("cell_strip" + suffix).constData());
+        ok &= save(blinkSheet(scale), out, QByteArray("blink_sheet" + suffix).constData());
+    }
     ok &= save(rewriteArrow().convertToFormat(QImage::Format_ARGB32), out, "rewrite_arrow.png");
+    ok &= save(rewriteArrow(2).convertToFormat(QImage::Format_ARGB32), out, "rewrite_arrow@2x.png");
+    ok &= save(rewriteArrow(3).convertToFormat(QImage::Format_ARGB32), out, "rewrite_arrow@3x.png");
     ok &= save(undoArrow().convertToFormat(QImage::Format_ARGB32), out, "undo_arrow.png");
     ok &= save(menuNew(), out, "menu_new.png");
     ok &= save(menuSave(), out, "menu_save.png");

@@ -1,5 +1,6 @@
 #include "ui/board_picture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include "game/types.h"
+#include "ui/scaled_art.h"
 
 namespace tambly {
 
@@ -91,24 +93,27 @@ inline QRgb multiplyByAlpha(QRgb pixel, uint alpha) {
 }  // namespace
 
 BoardPicture::BoardPicture(const QImage& cellStrip, const QImage& blinkSheet, qreal devicePixelRatio)
-    : m_dpr(devicePixelRatio > 0 ? devicePixelRatio : 1.0), m_digitFont(makeDigitFont()) {
-    // At 1x the sprites stay pixel-exact copies; at any other ratio they are
-    // resampled smoothly once here rather than on every draw.
-    const bool native = m_dpr == 1.0;
-    const Qt::TransformationMode resample = native ? Qt::FastTransformation : Qt::SmoothTransformation;
-
-    const QImage strip = flattenOnWhite(cellStrip, kStripWidth, kFrameSize);
-    m_strip = scaledTo(strip, toDevice(kStripWidth), toDevice(kFrameSize), resample);
+    : m_dpr(devicePixelRatio > 0 ? devicePixelRatio : 1.0),
+      m_lineWidth(std::max(1, static_cast<int>(std::floor(m_dpr)))),
+      m_narrowestCell(static_cast<int>(std::floor(kCellPitch * m_dpr))),
+      m_digitFont(makeDigitFont()) {
+    const int stripScale = artScale(cellStrip);
+    const int stripFrame = kFrameSize * stripScale;
+    const QImage strip = flattenOnWhite(cellStrip, kStripWidth * stripScale, stripFrame);
+    for (int k = 0; k < static_cast<int>(m_strip.size()); ++k) {
+        m_strip[static_cast<std::size_t>(k)] =
+            sizedFrames(strip.copy(k * stripFrame, 0, stripFrame, stripFrame), stripScale, false);
+    }
 
     // A blink frame goes into the cell's own 25 x 25 pixels, one pixel smaller
     // than it is drawn, so the neighbours' border lines around it survive.
-    const QImage sheet = flattenOnWhite(blinkSheet, kSheetWidth, kSheetHeight);
-    const int blinkSize = static_cast<int>(std::ceil(kCellPitch * m_dpr));
+    const int sheetScale = artScale(blinkSheet);
+    const int sheetFrame = kFrameSize * sheetScale;
+    const QImage sheet = flattenOnWhite(blinkSheet, kSheetWidth * sheetScale, kSheetHeight * sheetScale);
     for (int kind = 0; kind < kSheetColumns; ++kind) {
         for (int row = 0; row < kSheetRows; ++row) {
-            const QImage frame = sheet.copy(kind * kFrameSize, row * kFrameSize, kFrameSize, kFrameSize);
-            m_blink[static_cast<std::size_t>(kind * kSheetRows + row)] =
-                scaledTo(frame, blinkSize, blinkSize, resample);
+            const QImage frame = sheet.copy(kind * sheetFrame, row * sheetFrame, sheetFrame, sheetFrame);
+            m_blink[static_cast<std::size_t>(kind * kSheetRows + row)] = sizedFrames(frame, sheetScale, true);
         }
     }
 
@@ -122,9 +127,62 @@ BoardPicture::BoardPicture(const QImage& cellStrip, const QImage& blinkSheet, qr
     renderGlyphs();
 }
 
+BoardPicture::SizedFrames BoardPicture::sizedFrames(const QImage& frame, int scale, bool forBlink) const {
+    SizedFrames sized;
+    for (int wider = 0; wider < 2; ++wider) {
+        for (int taller = 0; taller < 2; ++taller) {
+            const int width = m_narrowestCell + wider;
+            const int height = m_narrowestCell + taller;
+            QImage& target = sized[static_cast<std::size_t>(2 * wider + taller)];
+            if (m_dpr == 1.0 && scale == 1) {
+                // At 1x the frames stay pixel-exact copies of the art.
+                target = forBlink ? scaledTo(frame, width, height, Qt::FastTransformation) : frame;
+            } else {
+                const QImage drawn = deviceFrame(frame, scale, width, height);
+                target = forBlink ? drawn.copy(0, 0, width, height) : drawn;
+            }
+        }
+    }
+    return sized;
+}
+
+QImage BoardPicture::deviceFrame(const QImage& frame, int scale, int width, int height) const {
+    // Nine pieces: the four border lines and corners of the art (`scale`
+    // pixels thick) are stretched along the line only, to exactly m_lineWidth
+    // across; the inside is resampled smoothly to what is left. Art drawn at
+    // the screen's own scale is copied unchanged.
+    const int line = m_lineWidth;
+    const int fromX[4] = {0, scale, (kFrameSize - 1) * scale, kFrameSize * scale};
+    const int toX[4] = {0, line, width, width + line};
+    const int toY[4] = {0, line, height, height + line};
+    QImage target(width + line, height + line, kOpaqueFormat);
+    QPainter painter(&target);
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            const QRect from(fromX[i], fromX[j], fromX[i + 1] - fromX[i], fromX[j + 1] - fromX[j]);
+            const QRect to(toX[i], toY[j], toX[i + 1] - toX[i], toY[j + 1] - toY[j]);
+            if (to.isEmpty()) continue;
+            painter.drawImage(to.topLeft(), frame.copy(from).scaled(to.size(), Qt::IgnoreAspectRatio,
+                                                                     Qt::SmoothTransformation));
+        }
+    }
+    return target;
+}
+
+const QImage& BoardPicture::frameFor(const SizedFrames& frames, int x, int y) const {
+    const int wider = qBound(0, toDevice(x + kCellPitch) - toDevice(x) - m_narrowestCell, 1);
+    const int taller = qBound(0, toDevice(y + kCellPitch) - toDevice(y) - m_narrowestCell, 1);
+    return frames[static_cast<std::size_t>(2 * wider + taller)];
+}
+
 BoardPicture BoardPicture::fromResources(qreal devicePixelRatio) {
-    return BoardPicture(QImage(QStringLiteral(":/images/cell_strip.png")),
-                        QImage(QStringLiteral(":/images/blink_sheet.png")), devicePixelRatio);
+    return BoardPicture(ArtForRatio(QStringLiteral(":/images/cell_strip.png"), devicePixelRatio),
+                        ArtForRatio(QStringLiteral(":/images/blink_sheet.png"), devicePixelRatio),
+                        devicePixelRatio);
+}
+
+int BoardPicture::artScale(const QImage& picture) {
+    return std::clamp(static_cast<int>(std::lround(picture.devicePixelRatio())), 1, 3);
 }
 
 QFont BoardPicture::makeDigitFont() {
@@ -176,9 +234,12 @@ void BoardPicture::renderGlyphs() {
 
 void BoardPicture::DrawSprite(int column, int line, Frame frame) {
     if (!isOnBoard(column, line)) return;
-    const int x = StripX(frame);
-    const QRect from(toDevice(x), 0, toDevice(x + kFrameSize) - toDevice(x), toDevice(kFrameSize));
-    copyPixels(m_board, toDevice(CellToPixel(column)), toDevice(CellToPixel(line)), m_strip, from);
+    const auto index = static_cast<std::size_t>(frame);
+    if (index >= m_strip.size()) return;
+    const int x = CellToPixel(column);
+    const int y = CellToPixel(line);
+    const QImage& sprite = frameFor(m_strip[index], x, y);
+    copyPixels(m_board, toDevice(x), toDevice(y), sprite, sprite.rect());
 }
 
 void BoardPicture::DrawDigit(int column, int line, int digit) {
@@ -208,13 +269,10 @@ void BoardPicture::DrawBlinkFrame(int column, int line, int kind, int row) {
     if (!isOnBoard(column, line) || kind < 0 || kind >= kSheetColumns || row < 0) return;
     // Row 4, the blink's fifth frame, lies below the sheet: it keeps row 3.
     const int shown = row < kSheetRows ? row : kSheetRows - 1;
-    const QImage& frame = m_blink[static_cast<std::size_t>(kind * kSheetRows + shown)];
     const int x = CellToPixel(column);
     const int y = CellToPixel(line);
-    // Exactly the cell's own pixels, also where a fractional ratio rounds the
-    // cell one device pixel narrower than the prepared frame.
-    const QRect from(0, 0, toDevice(x + kCellPitch) - toDevice(x), toDevice(y + kCellPitch) - toDevice(y));
-    copyPixels(m_board, toDevice(x), toDevice(y), frame, from);
+    const QImage& frame = frameFor(m_blink[static_cast<std::size_t>(kind * kSheetRows + shown)], x, y);
+    copyPixels(m_board, toDevice(x), toDevice(y), frame, frame.rect());
 }
 
 void BoardPicture::SlideCapture(int removedLineTop) {
@@ -222,12 +280,13 @@ void BoardPicture::SlideCapture(int removedLineTop) {
     const int deviceTop = toDevice(top);
     copyPixels(m_slide, 0, 0, m_board,
                QRect(0, deviceTop, m_board.width(), m_board.height() - deviceTop));
-    // Nine whole strips, each one cell further right: every draw hides all but
-    // the first 25 columns of the one before, so what stays is a row of empty
-    // cells (the empty frame without its right border), the last one clipped.
+    // Nine empty frames, each one cell further right and hiding the right
+    // border of the one before; the board clips the last one's. They take the
+    // cell sizes of the board's last line, the one they are to become.
     const int stripTop = toDevice(kBoardImageHeight - top);
     for (int i = 1; i <= kColumns; ++i) {
-        copyPixels(m_slide, toDevice(kCellPitch * (i - 1)), stripTop, m_strip, m_strip.rect());
+        const QImage& empty = frameFor(m_strip[0], CellToPixel(i), CellToPixel(kLines));
+        copyPixels(m_slide, toDevice(CellToPixel(i)), stripTop, empty, empty.rect());
     }
 }
 

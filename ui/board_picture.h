@@ -6,7 +6,10 @@
 // All coordinates here are logical pixels of the 225 x 2500 board. The pixels
 // themselves are kept at the screen's device pixel ratio, so on a 2x screen the
 // board stays sharp: frames are scaled once, at construction, and digits are
-// rendered as real text at that ratio.
+// rendered as real text at that ratio. At a ratio like 1.25 a cell is 31 device
+// pixels wide in some columns and 32 in others; every frame is made for each
+// cell size, with its border lines kept crisp and equally thick, so the grid
+// shows lines of one width everywhere.
 //
 // Drawing is plain pixel copying (no QPainter per call): RefreshBoard redraws
 // all 900 cells after every move, and that has to stay far below a frame time.
@@ -30,10 +33,12 @@ public:
     // cellStrip: the 182 x 26 strip of seven cell frames; blinkSheet: the 78 x 104
     // sheet of 3 columns x 4 rows of blink frames. Both are taken as opaque
     // pictures on white (transparent pixels become white), cut or padded with
-    // white to exactly these sizes.
+    // white to exactly these sizes. A picture whose device pixel ratio is 2 or
+    // 3 is the same art drawn at that scale, with that many times the pixels.
     BoardPicture(const QImage& cellStrip, const QImage& blinkSheet, qreal devicePixelRatio = 1.0);
 
-    // The same with the two pictures built into the program.
+    // The same with the two pictures built into the program, drawn at the
+    // scale that suits the ratio.
     static BoardPicture fromResources(qreal devicePixelRatio = 1.0);
 
     // Positions are columns 1..9 and lines 1..100. A position off the board (the
@@ -65,6 +70,9 @@ public:
     const QImage& image() const { return m_board; }
     const QImage& slideBitmap() const { return m_slide; }
     qreal devicePixelRatio() const { return m_dpr; }
+    // Device pixels across one grid line: the whole pixels that one logical
+    // pixel covers, at least one, so every line is the same width.
+    int lineWidth() const { return m_lineWidth; }
     const QFont& digitFont() const { return m_digitFont; }
 
     // The bold sans-serif the digits are written in, about 11 pixels high.
@@ -76,13 +84,29 @@ private:
         QRect ink;      // device pixels of the image that carry any ink
     };
 
+    // A frame for each of the (at most two) cell widths and heights a
+    // fractional ratio gives, indexed 2 * wider + taller (each 0 or 1).
+    using SizedFrames = std::array<QImage, 4>;
+
     int toDevice(int logical) const;
     static bool isOnBoard(int column, int line);
+    // The frame, sized for the cell whose top-left logical pixel is (x, y).
+    const QImage& frameFor(const SizedFrames& frames, int x, int y) const;
+    // A 26 x 26 frame (drawn at `scale`) redrawn for a cell of `width` x
+    // `height` device pixels: its border lines `m_lineWidth` thick on both
+    // sides, its inside resampled.
+    QImage deviceFrame(const QImage& frame, int scale, int width, int height) const;
+    // `frame` is 26 x 26 frame pixels drawn at `scale`.
+    SizedFrames sizedFrames(const QImage& frame, int scale, bool forBlink) const;
+    // The scale a picture was drawn at: its device pixel ratio, 1 to 3.
+    static int artScale(const QImage& picture);
     void renderGlyphs();
 
     qreal m_dpr;
-    QImage m_strip;                    // the whole cell strip, device pixels
-    std::array<QImage, 12> m_blink{};  // blink frames at cell size, index 4*kind + row
+    int m_lineWidth;
+    int m_narrowestCell;                    // device pixels of the smaller cell pitch
+    std::array<SizedFrames, 7> m_strip{};   // the cell strip's frames, by frame index
+    std::array<SizedFrames, 12> m_blink{};  // blink frames at cell size, index 4*kind + row
     QFont m_digitFont;
     std::array<Glyph, 10> m_glyphs{};  // index = digit; 0 stays empty
     QImage m_board;                    // Image2

@@ -23,6 +23,21 @@ void BoardView::paintEvent(QPaintEvent* event) {
     painter.drawImage(r, image, QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
 }
 
+BoardEdge::BoardEdge(Qt::Orientation orientation, int lineWidth, QColor colour, QWidget* parent)
+    : QWidget(parent), orientation_(orientation), lineWidth_(lineWidth) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colour);
+    setPalette(colours);
+}
+
+void BoardEdge::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const qreal across = lineWidth_ / devicePixelRatioF();
+    painter.fillRect(orientation_ == Qt::Vertical ? QRectF(0, 0, across, height())
+                                                  : QRectF(0, 0, width(), across),
+                     palette().color(QPalette::Window));
+}
+
 void BoardView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && onLeftPress) {
         const QPoint p = event->position().toPoint();

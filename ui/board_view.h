@@ -30,4 +30,21 @@ private:
     const BoardPicture& picture_;
 };
 
+// RightBorder and BottomBorder: the grid lines just right of and under the
+// board image, painted as many device pixels thick as the lines inside it
+// (which a plain filled one-pixel widget is not at a ratio like 1.25), in
+// the palette's window colour.
+class BoardEdge : public QWidget {
+    Q_OBJECT
+public:
+    BoardEdge(Qt::Orientation orientation, int lineWidth, QColor colour, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Qt::Orientation orientation_;
+    int lineWidth_;  // device pixels
+};
+
 }  // namespace tambly

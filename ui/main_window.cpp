@@ -11,12 +11,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include "storage/app_paths.h"
 #include "storage/saved_game_file.h"
 #include "storage/settings_file.h"
 #include "ui/board_view.h"
+#include "ui/interface_font.h"
 #include "ui/message_boxes.h"
+#include "ui/scaled_art.h"
+#include "ui/window_fit.h"
 
 namespace tambly {
 
@@ -39,14 +43,11 @@ QLabel* MakeLabel(const QString& name, const QString& text, int x, int y, QWidge
     return label;
 }
 
-QWidget* MakeBorder(const QString& name, QRect geometry, QWidget* parent) {
-    auto* border = new QWidget(parent);
+QWidget* MakeBorder(const QString& name, QRect geometry, int lineWidth, QWidget* parent) {
+    const Qt::Orientation orientation = geometry.width() == 1 ? Qt::Vertical : Qt::Horizontal;
+    auto* border = new BoardEdge(orientation, lineWidth, QColor::fromRgb(TForm1::kGridColour), parent);
     border->setObjectName(name);
     border->setGeometry(geometry);
-    border->setAutoFillBackground(true);
-    QPalette palette = border->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(TForm1::kGridColour));
-    border->setPalette(palette);
     return border;
 }
 
@@ -63,6 +64,8 @@ TForm1::TForm1(QString settingsPath, std::unique_ptr<AudioOutput> audio, QWidget
         [this](const QString& e) { ShowError(e); });
     BuildControls();
     BuildMenu();
+    client_->setMinimumSize(kMinimumClient);
+    setMinimumSize(minimumSizeHint());
     resize(352, 617);
     FormCreate();
 }
@@ -72,10 +75,7 @@ TForm1::~TForm1() = default;
 void TForm1::BuildControls() {
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
-    // The 8-point face of the original layout: about 11 pixels at 96 dpi.
-    QFont small = client_->font();
-    small.setPixelSize(11);
-    client_->setFont(small);
+    client_->setFont(InterfaceFont());
     setCentralWidget(client_);
     client_->installEventFilter(this);
 
@@ -84,10 +84,11 @@ void TForm1::BuildControls() {
     Image2->onLeftPress = [this](int x, int y) { game_.BoardMouseDown(x, y); };
     Image2->onLeftRelease = [this](int x, int y) { game_.BoardMouseUp(x, y); };
 
+    const int line = picture_->lineWidth();
     RightBorder = MakeBorder(QStringLiteral("RightBorder"),
-                             QRect(kBoardLeft + kBoardImageWidth, 0, 1, kBoardImageHeight), client_);
+                             QRect(kBoardLeft + kBoardImageWidth, 0, 1, kBoardImageHeight), line, client_);
     BottomBorder = MakeBorder(QStringLiteral("BottomBorder"),
-                              QRect(kBoardLeft, kBoardImageHeight, kBoardImageWidth + 1, 1), client_);
+                              QRect(kBoardLeft, kBoardImageHeight, kBoardImageWidth + 1, 1), line, client_);
 
     // The rewrite button: caption on top, the arrow under it.
     auto* rewrite = new QToolButton(client_);
@@ -99,7 +100,8 @@ void TForm1::BuildControls() {
     rewriteLayout->setSpacing(1);
     auto* rewriteCaption = new QLabel(QStringLiteral("Переписать"), rewrite);
     auto* rewriteGlyph = new QLabel(rewrite);
-    rewriteGlyph->setPixmap(QPixmap(QStringLiteral(":/images/rewrite_arrow.png")));
+    rewriteGlyph->setPixmap(
+        QPixmap::fromImage(ArtForRatio(QStringLiteral(":/images/rewrite_arrow.png"), devicePixelRatioF())));
     for (QLabel* part : {rewriteCaption, rewriteGlyph}) {
         part->setAlignment(Qt::AlignHCenter);
         part->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -211,18 +213,29 @@ void TForm1::ApplySettings() {
     const Settings s = ReadSettings(settingsPath_);
     // The window's own size; the frame the window manager adds is not counted,
     // since it differs from one desktop to the next and is unknown until shown.
-    resize(s.Width, s.Height);
-    // A position from another screen setup could put the window where nobody
-    // can see it; then it comes back to the default place.
-    QPoint position(s.X, s.Y);
-    const QRect wanted(position, QSize(s.Width, s.Height));
-    bool visible = false;
-    for (const QScreen* screen : QGuiApplication::screens())
-        visible = visible || screen->geometry().intersects(wanted);
-    if (!visible) position = QPoint(Settings{}.X, Settings{}.Y);
-    move(position);
+    PlaceOnScreen(QPoint(s.X, s.Y), QSize(s.Width, s.Height));
     Sound1->setChecked(s.Sound);
     Showlogo1->setChecked(s.Showlogo);
+}
+
+void TForm1::PlaceOnScreen(QPoint position, QSize size) {
+    // A stored size too small to use means a damaged file, not a wish: that
+    // side goes back to its default. A size or place from a larger or another
+    // screen is brought onto this one.
+    const Settings defaults;
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const WindowPlace place =
+        FitWindowToScreens({position, size},
+                           {QPoint(defaults.X, defaults.Y), QSize(defaults.Width, defaults.Height)},
+                           minimumSize(), frame);
+    resize(place.size);
+    move(place.position);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The frame may be known only now; count it in.
+    if (!event->spontaneous()) PlaceOnScreen(pos(), size());
 }
 
 void TForm1::FormDestroy() {
@@ -336,7 +349,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
-    QCoreApplication::quit();
+    emit Closed();
 }
 
 void TForm1::ShowError(const QString& text) {

@@ -31,6 +31,10 @@ public:
     static constexpr int kStatusBarHeight = 19;
     static constexpr int kBoardLeft = 8;
     static constexpr QRgb kGridColour = 0xFF70A7EA;  // RGB (112, 167, 234)
+    // The smallest client area that still shows the board's first column, the
+    // whole rewrite button and the status bar: the button's right edge plus
+    // the board's margin, its bottom edge plus that margin and the status bar.
+    static constexpr QSize kMinimumClient{256 + 73 + kBoardLeft, 40 + 65 + kBoardLeft + kStatusBarHeight};
 
     // settingsPath: where "kelvor.ini" is read and written; audio: the sound
     // output (a real one when null).
@@ -57,6 +61,13 @@ public:
     void Scrolling(int delta);
     // Writes the settings file; run once as the program ends.
     void FormDestroy();
+
+signals:
+    // The window has accepted a close: the program is to end, whatever other
+    // window is still open.
+    void Closed();
+
+public:
 
     // GameHost
     void DrawSprite(int column, int line, Frame frame) override;
@@ -123,6 +134,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -132,6 +144,8 @@ private:
     // borders and the slide bitmap, which live as long as the window.
     void FormCreate();
     void ApplySettings();
+    // Moves and resizes the window to `wanted`, kept on the screen it is on.
+    void PlaceOnScreen(QPoint position, QSize size);
     void FormResize();
     void ShowError(const QString& text);
     // The window's own OK/Cancel question (new game, load, save on close).

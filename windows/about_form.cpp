@@ -7,8 +7,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "ui/interface_font.h"
 #include "windows/clipboard_text.h"
-#include "windows/form_font.h"
 #include "windows/show_over_main.h"
 
 namespace tambly {
@@ -36,7 +36,7 @@ TForm4::TForm4(QWidget* mainWindow)
       Beep([] { QApplication::beep(); }),
       mainWindow_(mainWindow) {
     setWindowTitle(QStringLiteral("О программе"));
-    setFont(FormFont());
+    setFont(InterfaceFont());
     setFixedSize(396, 220);
     setAttribute(Qt::WA_QuitOnClose, false);
 

@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
-#include "windows/form_font.h"
+#include "ui/interface_font.h"
 #include "windows/show_over_main.h"
 
 namespace tambly {
@@ -53,7 +53,7 @@ TForm5::TForm5(QWidget* mainWindow)
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       mainWindow_(mainWindow) {
     setWindowTitle(QStringLiteral("Справка"));
-    setFont(FormFont());
+    setFont(InterfaceFont());
     setFixedSize(321, 257);
     setAttribute(Qt::WA_QuitOnClose, false);
 

@@ -11,6 +11,7 @@
 #include "windows/command_line.h"
 #include "windows/desktop_identity.h"
 #include "windows/help_form.h"
+#include "windows/message_loop.h"
 #include "windows/records_form.h"
 #include "windows/splash_form.h"
 
@@ -33,7 +34,5 @@ int main(int argc, char* argv[]) {
     form1->onShowAbout = [&] { form4.ShowAbout(); };
     form1->onShowHelp = [&] { form5.ShowHelp(); };
 
-    const int result = QApplication::exec();
-    form1->FormDestroy();
-    return result;
+    return tambly::RunMessageLoop(*form1, form3);
 }

@@ -7,7 +7,7 @@
 
 #include "storage/records_file.h"
 #include "windows/app_messages.h"
-#include "windows/form_font.h"
+#include "ui/interface_font.h"
 #include "windows/show_over_main.h"
 
 namespace tambly {
@@ -19,7 +19,7 @@ TForm3::TForm3(QWidget* mainWindow, const QString& recordsPath, ErrorReporter re
     SetErrorReporter(std::move(reportError));
 
     setWindowTitle(QStringLiteral("Рекорды"));
-    setFont(FormFont());
+    setFont(InterfaceFont());
     setFixedSize(288, 216);
     // Closing only hides the window; an open records window must never keep
     // the game running after the main window has gone.
@@ -78,12 +78,18 @@ QStringList TForm3::Entries() const {
 
 bool TForm3::WriteList() {
     QString error;
-    if (AppPaths::ForThisProgram().MakeFolderFor(GameFile::Records, &error) &&
-        WriteRecordsFile(recordsPath_, Entries(), &error)) {
-        return true;
+    unwritten_ = !(AppPaths::ForThisProgram().MakeFolderFor(GameFile::Records, &error) &&
+                   WriteRecordsFile(recordsPath_, Entries(), &error));
+    if (unwritten_) {
+        reportError_(error);
     }
-    reportError_(error);
-    return false;
+    return !unwritten_;
+}
+
+void TForm3::WriteUnwrittenRecords() {
+    if (unwritten_) {
+        WriteList();
+    }
 }
 
 void TForm3::AddEntry(const QString& entry) {

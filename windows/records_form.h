@@ -42,6 +42,10 @@ public:
     // or brings it to the front when it is already open.
     void ShowRecords();
 
+    // At the end of the program: writes the list once more if the last write
+    // failed, and reports the error again if it still fails.
+    void WriteUnwrittenRecords();
+
     // The entries in list order.
     QStringList Entries() const;
 
@@ -62,6 +66,7 @@ private:
 
     QWidget* mainWindow_;
     QString recordsPath_;
+    bool unwritten_ = false;  // the list holds entries the file lacks
     ErrorReporter reportError_;
 };
 

@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "ui/window_fit.h"
+
 namespace tambly {
 
 namespace {
@@ -17,9 +19,18 @@ QRect CentringArea(QWidget* mainWindow) {
     return screen != nullptr ? screen->availableGeometry() : QRect();
 }
 
+// The available area of the screen under the centre of `area`: a window
+// centred over a main window near the screen's edge would stick out of it.
+QRect ScreenAreaAround(const QRect& area) {
+    QScreen* screen = QGuiApplication::screenAt(area.center());
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
 void CentreFrame(QWidget* window, const QRect& area) {
     const QSize outer = window->frameGeometry().size();
-    window->move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+    const QRect centred(area.center() - QPoint(outer.width() / 2, outer.height() / 2), outer);
+    window->move(MovedInside(centred, ScreenAreaAround(area)).topLeft());
 }
 
 }  // namespace

@@ -333,6 +333,69 @@ TEST(BoardPictureTest, DoubleRatioKeepsTheLogicalGeometryAtTwiceThePixels) {
     EXPECT_EQ(after.pixel(25, 4975), StripFill(0));
 }
 
+// Runs of exactly the grid colour along a row or a column of an image: their
+// widths, in order.
+std::vector<int> GridRuns(const QImage& image, bool alongRow, int at) {
+    std::vector<int> runs;
+    const int length = alongRow ? image.width() : image.height();
+    int run = 0;
+    for (int i = 0; i <= length; ++i) {
+        const bool grid = i < length && (alongRow ? image.pixel(i, at) : image.pixel(at, i)) == qRgb(112, 167, 234);
+        if (grid) {
+            ++run;
+        } else if (run > 0) {
+            runs.push_back(run);
+            run = 0;
+        }
+    }
+    return runs;
+}
+
+// Every grid line of a fully drawn board is one width, whatever the ratio: at
+// 1.25 the cells are 31 or 32 device pixels, but no line is 1 here and 2 there.
+TEST(BoardPictureTest, GridLinesAreOneWidthAtEveryRatioFromOneToThree) {
+    for (const qreal dpr : {1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 3.0}) {
+        SCOPED_TRACE(::testing::Message() << "dpr " << dpr);
+        BoardPicture picture = BoardPicture::fromResources(dpr);
+        for (int line = 1; line <= 100; ++line)
+            DrawGrid(picture, 1, 9, line, line, line % 2 == 0 ? EmptyFrame : NormalFrame);
+        const QImage& image = picture.image();
+        const int width = picture.lineWidth();
+        EXPECT_EQ(width, std::max(1, static_cast<int>(dpr)));
+        // Through the middle of a cell of every line: the nine left borders.
+        for (int line = 1; line <= 100; line += 33) {
+            const int middle = static_cast<int>((CellToPixel(line) + 12.5) * dpr);
+            EXPECT_EQ(GridRuns(image, true, middle), std::vector<int>(9, width)) << "line " << line;
+        }
+        // Down the middle of every column: the hundred top borders.
+        for (int column = 1; column <= 9; ++column) {
+            const int middle = static_cast<int>((CellToPixel(column) + 12.5) * dpr);
+            EXPECT_EQ(GridRuns(image, false, middle), std::vector<int>(100, width)) << "column " << column;
+        }
+    }
+}
+
+// At 2x and 3x the frames are the art drawn at that scale, copied pixel for
+// pixel, not the 1x art blown up.
+TEST(BoardPictureTest, WholeRatiosShowTheArtDrawnAtThatScale) {
+    for (const int scale : {2, 3}) {
+        SCOPED_TRACE(::testing::Message() << "scale " << scale);
+        const QImage strip(QStringLiteral(":/images/cell_strip@%1x.png").arg(scale));
+        const QImage sheet(QStringLiteral(":/images/blink_sheet@%1x.png").arg(scale));
+        ASSERT_EQ(strip.size(), QSize(182 * scale, 26 * scale));
+        ASSERT_EQ(sheet.size(), QSize(78 * scale, 104 * scale));
+        BoardPicture picture = BoardPicture::fromResources(scale);
+        const int frame = 26 * scale;
+        picture.DrawSprite(2, 3, PickedFrame);
+        EXPECT_EQ(picture.image().copy(25 * scale, 50 * scale, frame, frame),
+                  strip.copy(PickedFrame * scale, 0, frame, frame).convertToFormat(QImage::Format_RGB32));
+        picture.DrawBlinkFrame(5, 7, HintColumn, 1);
+        const int cell = 25 * scale;
+        EXPECT_EQ(picture.image().copy(100 * scale, 150 * scale, cell, cell),
+                  sheet.copy(2 * frame, frame, cell, cell).convertToFormat(QImage::Format_RGB32));
+    }
+}
+
 TEST(BoardPictureTest, BuiltInPicturesGiveTheGridAndTheGreyEmptyCell) {
     BoardPicture picture = BoardPicture::fromResources();
     picture.DrawSprite(1, 1, EmptyFrame);

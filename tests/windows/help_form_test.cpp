@@ -3,8 +3,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
+#include "ui/interface_font.h"
 #include "windows/help_form.h"
 
 using tambly::TForm5;
@@ -122,6 +125,31 @@ private slots:
         QVERIFY(form.Memo1->textInteractionFlags() & Qt::TextSelectableByMouse);
         QCOMPARE(form.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         QCOMPARE(form.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    }
+
+    // Each hard-wrapped line of the rules fits the memo's width, so word wrap
+    // never puts a lone word on a line of its own.
+    void everyLineOfTheRulesFitsTheMemo() {
+        TForm5 form;
+        const QFontInfo face(form.Memo1->font());
+        QVERIFY2(face.family() == QLatin1String(tambly::kInterfaceFamily),
+                 qPrintable(QStringLiteral("the memo is set in %1: is fonts-liberation2 installed?").arg(face.family())));
+        form.ShowHelp();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QFontMetrics metrics(form.Memo1->font());
+        const int room = form.Memo1->viewport()->width() - 2 * qCeil(form.Memo1->document()->documentMargin());
+        int line = 0;
+        for (QTextBlock block = form.Memo1->document()->begin(); block.isValid(); block = block.next()) {
+            ++line;
+            QVERIFY2(block.layout()->lineCount() <= 1,
+                     qPrintable(QStringLiteral("line %1 wraps: %2").arg(line).arg(block.text())));
+            const int width = metrics.horizontalAdvance(block.text().trimmed());
+            QVERIFY2(width <= room, qPrintable(QStringLiteral("line %1 is %2 px wide, the memo has %3")
+                                                   .arg(line)
+                                                   .arg(width)
+                                                   .arg(room)));
+        }
+        QCOMPARE(line, 21);
     }
 
     void theTabLeftOpenIsOpenAgainNextTime() {

@@ -1,0 +1,122 @@
+// The whole main window rendered at the scale factor of the environment
+// (QT_SCALE_FACTOR, see CMakeLists.txt): every grid line on screen, the two
+// border lines outside the board image included, is as many device pixels
+// wide as every other, also with the board scrolled by fractional device
+// pixels.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <vector>
+
+#include "ui/board_view.h"
+#include "ui/main_window.h"
+
+namespace tambly {
+namespace {
+
+struct SilentOutput : AudioOutput {
+    bool available() const override { return false; }
+    bool play(const QString&, QString*) override { return true; }
+};
+
+// Widths of the runs of exactly the grid colour between two device pixels.
+std::vector<int> GridRuns(const QImage& image, QPoint from, QPoint to) {
+    std::vector<int> runs;
+    const bool alongRow = from.y() == to.y();
+    int run = 0;
+    for (int i = alongRow ? from.x() : from.y(); i <= (alongRow ? to.x() : to.y()) + 1; ++i) {
+        const QPoint p = alongRow ? QPoint(i, from.y()) : QPoint(from.x(), i);
+        if (image.valid(p) && image.pixel(p) == TForm1::kGridColour) {
+            ++run;
+        } else if (run > 0) {
+            runs.push_back(run);
+            run = 0;
+        }
+    }
+    return runs;
+}
+
+class GridScaleTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        form = std::make_unique<TForm1>(dir.filePath(QStringLiteral("kelvor.ini")),
+                                        std::make_unique<SilentOutput>());
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+            ASSERT_EQ(form->devicePixelRatioF(),
+                      qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+        }
+    }
+
+    // Logical window coordinates of a point of the client area, in device pixels.
+    QPoint Device(QPointF client) const {
+        const QPointF window = client + QPointF(form->client()->mapTo(form.get(), QPoint(0, 0)));
+        return (window * form->devicePixelRatioF()).toPoint();
+    }
+
+    // One row through line `line`'s cells and one column down column 1, both
+    // through the middle of the cells; all runs must have the same width.
+    void ExpectEvenLines(const char* state) {
+        SCOPED_TRACE(state);
+        const QImage shot = form->grab().toImage();
+        const int width = form->picture().lineWidth();
+        const int top = form->Image2->y();
+        const int firstLine = -top / kCellPitch + 1;
+        const qreal rowY = top + CellToPixel(firstLine) + 12.5;
+        const std::vector<int> across = GridRuns(shot, Device({kBoardLeftEdge - 3.0, rowY}),
+                                                 Device({kBoardLeftEdge + 230.0, rowY}));
+        // Nine left borders of the cells and the right border line.
+        EXPECT_EQ(across, std::vector<int>(10, width));
+
+        const qreal columnX = kBoardLeftEdge + 12.5;
+        const std::vector<int> down =
+            GridRuns(shot, Device({columnX, 0}), Device({columnX, form->StatusBar1->y() - 1.0}));
+        ASSERT_GE(down.size(), 5u);
+        EXPECT_EQ(down, std::vector<int>(down.size(), width));
+    }
+
+    static constexpr int kBoardLeftEdge = TForm1::kBoardLeft;
+    QTemporaryDir dir;
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(GridScaleTest, GridLinesAreOneWidthOnScreen) {
+    ExpectEvenLines("top of the board");
+    form->Scrolling(-kCellPitch);
+    ExpectEvenLines("one line down");
+    form->Scrolling(-kCellPitch);
+    ExpectEvenLines("two lines down");
+    // Down to the end, where the bottom border line shows under line 100
+    // unless the lowest scroll leaves it under the status bar (the scroll
+    // limit allows that for some window heights).
+    for (int step = 0; step < 100; ++step) form->Scrolling(-kCellPitch);
+    ExpectEvenLines("bottom of the board");
+    if (form->BottomBorder->y() < form->StatusBar1->y()) {
+        const qreal x = kBoardLeftEdge + 12.5;
+        const QImage shot = form->grab().toImage();
+        const QPoint border = Device({x, static_cast<qreal>(form->BottomBorder->y())});
+        EXPECT_EQ(shot.pixel(border), TForm1::kGridColour) << "bottom border line missing";
+    }
+}
+
+// The arrow under "Переписать" comes from art drawn with at least the screen's
+// pixels, not from the 1x picture blown up.
+TEST_F(GridScaleTest, RewriteArrowHasTheScreensPixels) {
+    QPixmap arrow;
+    for (const QLabel* part : form->SpeedButton1->findChildren<QLabel*>()) {
+        if (!part->pixmap().isNull()) arrow = part->pixmap();
+    }
+    ASSERT_FALSE(arrow.isNull());
+    EXPECT_GE(arrow.devicePixelRatio(), std::min(3.0, form->devicePixelRatioF()));
+    EXPECT_EQ(arrow.deviceIndependentSize(), QSizeF(30, 41));
+}
+
+}  // namespace
+}  // namespace tambly

@@ -1,0 +1,77 @@
+// The texts of the main window measured against the places the layout gives
+// them, at the default window size: the moves message whole inside the window,
+// the counters' captions clear of their numbers.
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ui/interface_font.h"
+#include "ui/main_window.h"
+
+namespace tambly {
+namespace {
+
+struct SilentOutput : AudioOutput {
+    bool available() const override { return false; }
+    bool play(const QString&, QString*) override { return true; }
+};
+
+class TextFitTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        form = std::make_unique<TForm1>(dir.filePath(QStringLiteral("kelvor.ini")),
+                                        std::make_unique<SilentOutput>());
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_EQ(form->size(), QSize(352, 617));
+    }
+
+    // The measurements mean nothing in a stand-in face.
+    static void ExpectTheInterfaceFace(const QLabel* label) {
+        EXPECT_EQ(QFontInfo(label->font()).family().toStdString(), std::string(kInterfaceFamily))
+            << label->objectName().toStdString() << ": is fonts-liberation2 installed?";
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(TextFitTest, EveryMovesMessageShowsWhole) {
+    ExpectTheInterfaceFace(form->Label1);
+    const int edge = form->client()->width();
+    int widest = 0;
+    for (int moves = 1; moves <= 999; ++moves) {
+        const std::string text = Game::MovesLeftText(moves);
+        form->SetMessage(text);
+        const int width =
+            QFontMetrics(form->Label1->font()).horizontalAdvance(form->Label1->text());
+        widest = std::max(widest, width);
+        ASSERT_LE(form->Label1->x() + width, edge) << text << " is " << width << " px wide";
+        ASSERT_LE(form->Label1->geometry().right(), edge - 1) << text;
+    }
+    // The longest phrase is among them.
+    EXPECT_EQ(widest, QFontMetrics(form->Label1->font())
+                          .horizontalAdvance(QString::fromStdString(Game::MovesLeftText(999))));
+}
+
+TEST_F(TextFitTest, CountersKeepTheGapOfTheLayout) {
+    // The captions stand 40 px left of their numbers; the small face of the
+    // layout leaves some 6 px between a caption's last letter and the number.
+    constexpr int kGap = 6;
+    for (auto [caption, counter] :
+         {std::pair{form->Label2, form->Label4}, std::pair{form->Label3, form->Label5}}) {
+        ExpectTheInterfaceFace(caption);
+        ExpectTheInterfaceFace(counter);
+        const int width = QFontMetrics(caption->font()).horizontalAdvance(caption->text());
+        EXPECT_GE(counter->x() - (caption->x() + width), kGap)
+            << caption->text().toStdString() << " is " << width << " px wide";
+    }
+}
+
+}  // namespace
+}  // namespace tambly

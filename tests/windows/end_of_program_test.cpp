@@ -1,0 +1,159 @@
+// The end of the program through the real message loop: closing the main window
+// ends the loop even while the records window cannot write its file, the
+// settings are written, and the records get one more try at the end.
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "storage/records_file.h"
+#include "ui/main_window.h"
+#include "windows/message_loop.h"
+#include "windows/records_form.h"
+
+using tambly::TForm1;
+using tambly::TForm3;
+
+namespace {
+
+struct SilentOutput : tambly::AudioOutput {
+    bool available() const override { return false; }
+    bool play(const QString&, QString*) override { return true; }
+};
+
+const QString kEntry = QStringLiteral("Игрок - строк = 12, ходов = 40.");
+
+}  // namespace
+
+class EndOfProgramTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        tempDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir().isValid());
+        oldCwd = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir().path()));
+    }
+    void cleanup() {
+        QDir::setCurrent(oldCwd);
+        tempDir.reset();
+    }
+
+    // How "Data/champions.sav" cannot be written, and whether "Data" appears
+    // between the failed close of the records window and the end.
+    void exitWithAnUnwritableRecordsWindowOpen_data() {
+        QTest::addColumn<bool>("directoryInItsPlace");
+        QTest::addColumn<bool>("dataAppearsBeforeTheEnd");
+        QTest::newRow("no Data") << false << false;
+        QTest::newRow("a directory in the file's place") << true << false;
+        QTest::newRow("Data made before the end") << false << true;
+    }
+    void exitWithAnUnwritableRecordsWindowOpen() {
+        QFETCH(bool, directoryInItsPlace);
+        QFETCH(bool, dataAppearsBeforeTheEnd);
+        if (directoryInItsPlace)
+            QVERIFY(QDir(dir().path()).mkpath(QStringLiteral("Data/champions.sav")));
+
+        const QString settingsPath = dir().filePath(QStringLiteral("kelvor.ini"));
+        TForm1 form1(settingsPath, std::make_unique<SilentOutput>());
+        QStringList questions;
+        form1.confirmHook = [&](const QString& q) {
+            questions.append(q);
+            return false;  // "Отмена": leave without saving the game
+        };
+        QStringList mainErrors;
+        form1.errorHook = [&](const QString& e) { mainErrors.append(e); };
+        QStringList recordErrors;
+        TForm3 form3(&form1, QString::fromLatin1(tambly::RecordsFile),
+                     [&](const QString& e) { recordErrors.append(e); });
+        form1.onShowRecords = [&] { form3.ShowRecords(); };
+        form3.ListBox1->addItem(kEntry);
+        // A directory in the file's place is already reported as unreadable.
+        const qsizetype atStart = recordErrors.size();
+
+        form1.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form1));
+        form1.Score1->trigger();
+        QVERIFY(form3.isVisible());
+        QTest::mouseClick(form3.Button1, Qt::LeftButton);
+        QCOMPARE(recordErrors.size(), atStart + 1);
+        QVERIFY(form3.isVisible());  // the list is still there to be kept
+
+        if (dataAppearsBeforeTheEnd) QVERIFY(QDir(dir().path()).mkpath(QStringLiteral("Data")));
+
+        bool hung = false;
+        QTimer::singleShot(0, &form1, [&] { form1.Exit1->trigger(); });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [&] {
+            hung = true;
+            QCoreApplication::exit(3);
+        });
+        watchdog.start(10000);
+
+        const int result = tambly::RunMessageLoop(form1, form3);
+
+        QVERIFY2(!hung, "the message loop went on after the main window had closed");
+        QCOMPARE(result, 0);
+        QVERIFY(!form1.isVisible());
+        QCOMPARE(questions, QStringList{QStringLiteral("Xотите сохранить игру?")});
+        QVERIFY(mainErrors.isEmpty());
+
+        QFile settings(settingsPath);
+        QVERIFY2(settings.open(QIODevice::ReadOnly), "the settings file was not written");
+        const QByteArray ini = settings.readAll();
+        QVERIFY(ini.contains("[Size]"));
+        QVERIFY(ini.contains("Width="));
+        QVERIFY(ini.contains("[Options]"));
+
+        if (dataAppearsBeforeTheEnd) {
+            // The records reach the file after all, without another report.
+            QCOMPARE(recordErrors.size(), atStart + 1);
+            QStringList written;
+            QString error;
+            QVERIFY(tambly::ReadRecordsFile(QString::fromLatin1(tambly::RecordsFile), &written,
+                                            &error));
+            QCOMPARE(written, QStringList{kEntry});
+        } else {
+            // Still unwritten: said once more, at the end, and only once.
+            QCOMPARE(recordErrors.size(), atStart + 2);
+        }
+    }
+
+    void recordsAlreadyWrittenAreNotWrittenAgainAtTheEnd() {
+        QVERIFY(QDir(dir().path()).mkpath(QStringLiteral("Data")));
+        TForm1 form1(dir().filePath(QStringLiteral("kelvor.ini")),
+                     std::make_unique<SilentOutput>());
+        form1.confirmHook = [](const QString&) { return false; };
+        QStringList recordErrors;
+        TForm3 form3(&form1, QString::fromLatin1(tambly::RecordsFile),
+                     [&](const QString& e) { recordErrors.append(e); });
+        form3.AddEntry(kEntry);
+        // Taking the directory away now: a write at the end would fail loudly.
+        QVERIFY(QFile::remove(QStringLiteral("Data/champions.sav")));
+        QVERIFY(QDir(dir().path()).rmdir(QStringLiteral("Data")));
+
+        form1.show();
+        QTimer::singleShot(0, &form1, [&] { form1.close(); });
+        QTimer watchdog;
+        connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(3); });
+        watchdog.start(10000);
+        QCOMPARE(tambly::RunMessageLoop(form1, form3), 0);
+        QVERIFY(recordErrors.isEmpty());
+    }
+
+  private:
+    QTemporaryDir& dir() { return *tempDir; }
+
+    std::unique_ptr<QTemporaryDir> tempDir;
+    QString oldCwd;
+};
+
+QTEST_MAIN(EndOfProgramTest)
+#include "end_of_program_test.moc"

@@ -1,0 +1,23 @@
+#include "ui/scaled_art.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tambly {
+
+QImage ArtForRatio(const QString& path, qreal devicePixelRatio) {
+    // A hair under the whole number, so 2.0 computed as 2.0000001 stays 2x.
+    const int scale = std::clamp(static_cast<int>(std::ceil(devicePixelRatio - 0.01)), 1, 3);
+    if (scale > 1) {
+        QString scaledPath = path;
+        scaledPath.insert(path.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(scale));
+        QImage image(scaledPath);
+        if (!image.isNull()) {
+            image.setDevicePixelRatio(scale);
+            return image;
+        }
+    }
+    return QImage(path);
+}
+
+}  // namespace tambly

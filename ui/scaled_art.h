@@ -1,0 +1,16 @@
+#pragma once
+// Pictures drawn at 1x, 2x and 3x by the art generator: "name.png" beside
+// "name@2x.png" and "name@3x.png".
+
+#include <QImage>
+#include <QString>
+
+namespace tambly {
+
+// The picture at `path` drawn with at least the screen's pixels, so it is
+// never blown up: the 2x one from a ratio above 1, the 3x one above 2. Its
+// device pixel ratio tells the scale it was drawn at; the 1x picture is taken
+// where no larger one exists.
+QImage ArtForRatio(const QString& path, qreal devicePixelRatio);
+
+}  // namespace tambly

@@ -1,0 +1,15 @@
+#pragma once
+// The program's message loop and what the end of the program owes the player.
+
+namespace tambly {
+
+class TForm1;
+class TForm3;
+
+// Runs the message loop until the main window has closed, whatever other
+// window is still open, even one that refuses to close; then writes the
+// settings and gives the records a last chance to reach their file. Returns the
+// loop's exit code.
+int RunMessageLoop(TForm1& mainWindow, TForm3& records);
+
+}  // namespace tambly
