@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "storage/file_io.h"
 #include "storage/settings_file.h"
 #include "ui/main_window.h"
 #include "windows/about_form.h"
@@ -11,6 +12,8 @@
 #include "windows/splash_form.h"
 
 int main(int argc, char* argv[]) {
+    // A save past the file-size limit must end in an error box, not end the game.
+    tambly::LetOversizeWritesFail();
     QApplication app(argc, argv);
     // The name, not the display name: Qt would append a display name to every
     // window's caption.
