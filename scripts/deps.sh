@@ -7,6 +7,7 @@ TAMBLY_PACKAGES=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins
     libgtest-dev libgmock-dev libbenchmark-dev
+    clang-14 libclang-rt-14-dev
     fonts-dejavu-core
     xvfb xdotool x11-utils x11-apps imagemagick
 )

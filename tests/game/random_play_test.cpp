@@ -178,18 +178,22 @@ private:
     }
 };
 
-// Games with seeds 1000, 1001, ... until at least a million steps (or
-// TAMBLY_RANDOM_STEPS) are played; TAMBLY_RANDOM_SEED moves the first seed.
+// Games with seeds 1000, 1001, ... until at least 2000 games (TAMBLY_RANDOM_GAMES)
+// and a million steps (TAMBLY_RANDOM_STEPS) are played; TAMBLY_RANDOM_SEED moves
+// the first seed.
 TEST(RandomPlay, AMillionStepsKeepTheBoardSound) {
     long long wanted = 1'000'000;
     if (const char* env = std::getenv("TAMBLY_RANDOM_STEPS")) wanted = std::atoll(env);
+    unsigned games = 2000;
+    if (const char* env = std::getenv("TAMBLY_RANDOM_GAMES"))
+        games = static_cast<unsigned>(std::strtoul(env, nullptr, 10));
     unsigned firstSeed = 1000;
     if (const char* env = std::getenv("TAMBLY_RANDOM_SEED"))
         firstSeed = static_cast<unsigned>(std::strtoul(env, nullptr, 10));
     std::map<std::string, int> events;
     long long steps = 0;
     unsigned seed = firstSeed;
-    for (; steps < wanted; ++seed) {
+    for (; steps < wanted || seed - firstSeed < games; ++seed) {
         RandomPlayer player(seed);
         steps += player.PlayGame(1500);
         ASSERT_FALSE(::testing::Test::HasFailure()) << "game seed " << seed;
