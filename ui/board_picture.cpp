@@ -111,10 +111,6 @@ BoardPicture::BoardPicture(const QImage& cellStrip, const QImage& blinkSheet, qr
     m_board = QImage(toDevice(kBoardImageWidth), toDevice(kBoardImageHeight), kOpaqueFormat);
     m_board.setDevicePixelRatio(m_dpr);
     m_board.fill(Qt::white);
-    m_slide = QImage(toDevice(kBoardImageWidth), toDevice(kSlideHeight), kOpaqueFormat);
-    m_slide.setDevicePixelRatio(m_dpr);
-    m_slide.fill(Qt::white);
-
     renderGlyphs();
 }
 
@@ -216,6 +212,12 @@ void BoardPicture::DrawBlinkFrame(int column, int line, int kind, int row) {
 void BoardPicture::SlideCapture(int removedLineTop) {
     const int top = qBound(0, removedLineTop, kBoardImageHeight);
     const int deviceTop = toDevice(top);
+    // As large as the board itself, so it is made at the first slide only.
+    if (m_slide.isNull()) {
+        m_slide = QImage(toDevice(kBoardImageWidth), toDevice(kSlideHeight), kOpaqueFormat);
+        m_slide.setDevicePixelRatio(m_dpr);
+        m_slide.fill(Qt::white);
+    }
     copyPixels(m_slide, 0, 0, m_board,
                QRect(0, deviceTop, m_board.width(), m_board.height() - deviceTop));
     // Nine whole strips, each one cell further right: every draw hides all but
