@@ -81,32 +81,30 @@ def resident_kib(pid):
     return 0
 
 
-def measure(watcher, command, cwd, env, runs):
-    times, memory = [], []
-    for _ in range(runs):
-        watcher.drain()
-        start = time.monotonic_ns()
-        proc = subprocess.Popen(command, cwd=cwd, env=env,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        try:
-            mapped = watcher.next_map()
-        except queue.Empty:
-            proc.kill()
-            sys.exit(f"{command[0]}: no window within {WAIT_LIMIT_S} s")
-        times.append((mapped - start) / 1e6)
-        time.sleep(0.5)
-        memory.append(resident_kib(proc.pid))
-        proc.send_signal(signal.SIGKILL)
-        proc.wait()
-        time.sleep(0.2)
-    return statistics.median(times), statistics.median(memory)
+def measure_once(watcher, command, cwd, env):
+    """Milliseconds to the first window and KiB resident after it."""
+    watcher.drain()
+    start = time.monotonic_ns()
+    proc = subprocess.Popen(command, cwd=cwd, env=env,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        mapped = watcher.next_map()
+    except queue.Empty:
+        proc.kill()
+        sys.exit(f"{command[0]}: no window within {WAIT_LIMIT_S} s")
+    time.sleep(0.5)
+    memory = resident_kib(proc.pid)
+    proc.send_signal(signal.SIGKILL)
+    proc.wait()
+    time.sleep(0.2)
+    return (mapped - start) / 1e6, memory
 
 
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     build = os.path.abspath(sys.argv[1])
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 9
     source = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
     work = tempfile.mkdtemp()
@@ -120,14 +118,21 @@ def main():
         shutil.copytree(os.path.join(source, "Data"), os.path.join(work, "Data"))
         watcher = MapWatcher(display)
 
+        # The two programs take turns, so that whatever else the machine does
+        # meanwhile weighs on both alike; medians of the runs.
+        commands = {"minimal": [os.path.join(build, "bench", "minimal_window")],
+                    "game": [os.path.join(work, "tambly")]}
         results = {}
         for scale in ("1", "2"):
             env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=scale)
             env.pop("WAYLAND_DISPLAY", None)
-            results[("minimal", scale)] = measure(
-                watcher, [os.path.join(build, "bench", "minimal_window")], work, env, runs)
-            results[("game", scale)] = measure(
-                watcher, [os.path.join(work, "tambly")], work, env, runs)
+            samples = {name: [] for name in commands}
+            for _ in range(runs):
+                for name, command in commands.items():
+                    samples[name].append(measure_once(watcher, command, work, env))
+            for name, pairs in samples.items():
+                results[(name, scale)] = (statistics.median(p[0] for p in pairs),
+                                          statistics.median(p[1] for p in pairs))
 
         print(f"median of {runs} runs on display {display}")
         for scale in ("1", "2"):

@@ -60,6 +60,9 @@ TForm2::TForm2(std::function<bool()> showLogo, std::function<void()> showMain, Q
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(kTickMs);
+    // A coarse timer may tick up to 5 % early or late; the first tick shows the
+    // main window when the splash is off, so it comes at 500 ms.
+    Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
 
     FormCreate();
