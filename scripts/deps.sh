@@ -9,7 +9,7 @@ TAMBLY_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
     fonts-dejavu-core
-    xvfb xdotool x11-utils x11-apps imagemagick
+    xvfb xdotool x11-utils x11-apps imagemagick python3
 )
 
 tambly_install_missing() {

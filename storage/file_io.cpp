@@ -1,9 +1,10 @@
 #include "storage/file_io.h"
 
+#include <signal.h>
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <signal.h>
 
 #include "storage/stale_temp_files.h"
 

@@ -57,7 +57,8 @@ WavePlayer* QtAudioOutput::player() const {
         m_player.reset(make());
         m_player->onFailed = [this] {
             if (m_onError)
-                m_onError(QStringLiteral("Не удалось воспроизвести звуковой файл «%1».").arg(shown(m_path)));
+                m_onError(QStringLiteral("Не удалось воспроизвести звуковой файл «%1».")
+                              .arg(shown(m_path)));
         };
         break;
     }
