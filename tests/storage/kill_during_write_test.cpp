@@ -105,6 +105,13 @@ TEST(KillDuringWrite, FilesStayWholeAndLeftoversGo) {
         }
         leftovers = TempFiles(dir.path());
         if (!leftovers.isEmpty()) ++killsLeavingLeftovers;
+        // Few kills land in the short moment when a temporary file has a name (see
+        // below), so each round also leaves one such file of each as a kill would.
+        for (const QString& name : test::LoopFileNames()) {
+            const QString planted = name + QStringLiteral(".k%1").arg(k, 5, 10, QChar(u'0'));
+            test::WriteBytes(dir.filePath(planted), contents[name][k % 2].left(100));
+            leftovers.append(planted);
+        }
     }
 
     // One more write of every file, to its end: nothing but the three files remains.
