@@ -13,7 +13,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, qt6-wayland, fonts-dejavu-core, qt6-translations-l10n")
+    "qt6-qpa-plugins, qt6-wayland, fonts-dejavu-core, fonts-liberation2, qt6-translations-l10n")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "puzzle of digits: cross out pairs that match")
 set(CPACK_PACKAGE_DESCRIPTION
     "Tambly is a puzzle of digits on a column of lines of nine cells. Cross out

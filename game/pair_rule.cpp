@@ -65,7 +65,7 @@ void Game::TryPair() {
     UndoStack[UndoTop].First = MoveJournal.Count;
     MoveJournal.Add(SecondPick, DigitAt(SecondPick));
     UndoStack[UndoTop].Last = MoveJournal.Count;
-    ++MovesMade;
+    MovesMade = CounterPlus(MovesMade, 1);
     host_.SetUndoEnabled(true);
     Cells[FirstPick.X][FirstPick.Y].Digit = 0;
     Cells[SecondPick.X][SecondPick.Y].Digit = 0;

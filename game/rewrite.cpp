@@ -33,7 +33,7 @@ void Game::Rewrite() {
     host_.Pause(kMarkPauseMs);
     host_.PlayCue("down");
 
-    LinesWritten += end.Y - LastCell.Y;
+    LinesWritten = CounterPlus(LinesWritten, end.Y - LastCell.Y);
 
     MakeRoomForStep(n + 1);
     const std::int32_t k = MoveJournal.Count;

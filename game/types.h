@@ -49,6 +49,16 @@ enum BlinkColumn : int {
 // gets pixel offsets, and the line-removal slide moves by them.
 inline constexpr int kCellPitch = 25;
 
+// The score counters (moves made, lines written) as they grow. A loaded game
+// may already stand at the largest 32-bit value; from there a counter stays at
+// it instead of wrapping round to a negative number.
+constexpr std::int32_t CounterPlus(std::int32_t counter, std::int32_t step) {
+    const std::int64_t sum = std::int64_t{counter} + step;
+    if (sum > INT32_MAX) return INT32_MAX;
+    if (sum < INT32_MIN) return INT32_MIN;
+    return static_cast<std::int32_t>(sum);
+}
+
 // Pixel offset p to a 1-based cell index; the division truncates toward zero,
 // so -1..-24 still give 1.
 constexpr std::int32_t PixelToCell(std::int32_t p) { return p / kCellPitch + 1; }

@@ -13,6 +13,8 @@ TAMBLY_PACKAGES=(
     qt6-wayland qt6-translations-l10n
     # Installed-game tests and the Debian package: Wayland compositor, validators, packaging.
     weston xwayland desktop-file-utils appstream lintian dpkg-dev fakeroot python3
+    # Fuzz targets: clang's libFuzzer with its sanitizers.
+    clang-14 libclang-rt-14-dev
 )
 
 tambly_install_missing() {

@@ -1,10 +1,13 @@
 #include "storage/file_io.h"
 
+#include <signal.h>
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
 #include "storage/system_error_text.h"
+#include "storage/stale_temp_files.h"
 
 namespace tambly {
 
@@ -40,6 +43,7 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     // rename a cut-short file over the good one (a disk filling up does exactly that).
     // The direct-write fallback stays off: writing straight into the old file is what
     // would lose it halfway.
+    WritingInDirectory writing(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         Report(error, QStringLiteral("Не удалось создать файл «%1»: %2.")
@@ -63,7 +67,18 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
                           .arg(QDir::toNativeSeparators(path), reason));
         return false;
     }
+    writing.release();
+    // Only now: had this write failed, the leftovers of earlier ones would be the
+    // least of the player's worries, and tidying must never stand in its way.
+    RemoveStaleTempFiles(path);
     return true;
+}
+
+void LetOversizeWritesFail() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
 }  // namespace tambly

@@ -118,7 +118,14 @@ QString IniDocument::value(const QString& section, const QString& key) const {
 void IniDocument::insertLine(qsizetype at, const QByteArray& text) {
     // A last line without its line end gets one before anything follows it.
     if (at > 0 && lines_[at - 1].end.isEmpty()) lines_[at - 1].end = lineEnd_;
-    lines_.insert(at, Line{text, lineEnd_});
+    // A lone CR in front of a blank line that ends in LF would read back as one
+    // CR LF and swallow that blank line; CR LF cannot merge with what follows.
+    QByteArray end = lineEnd_;
+    if (end == "\r" && at < lines_.size() && lines_[at].text.isEmpty() &&
+        lines_[at].end.startsWith('\n')) {
+        end = "\r\n";
+    }
+    lines_.insert(at, Line{text, std::move(end)});
 }
 
 void IniDocument::setValue(const QString& section, const QString& key, const QString& value) {

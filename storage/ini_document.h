@@ -13,7 +13,8 @@ class IniDocument {
     IniDocument() = default;
 
     // Line ends may be CR LF, LF or CR; the first one found becomes the style of any
-    // line we add (CR LF for a new file). Text is read as Windows-1251.
+    // line we add (CR LF for a new file), except where a lone CR would merge with the
+    // next line's LF: there the added line ends in CR LF. Text is read as Windows-1251.
     static IniDocument fromBytes(const QByteArray& bytes);
     QByteArray toBytes() const;
 

@@ -44,9 +44,13 @@ QString SettingsFilePath() {
 }
 
 Settings ReadSettings(const QString& path) {
-    Settings settings;
     QByteArray bytes;
-    if (!QFileInfo::exists(path) || !ReadWholeFile(path, &bytes, nullptr)) return settings;
+    if (!QFileInfo::exists(path) || !ReadWholeFile(path, &bytes, nullptr)) return Settings{};
+    return ParseSettings(bytes);
+}
+
+Settings ParseSettings(const QByteArray& bytes) {
+    Settings settings;
     const IniDocument ini = IniDocument::fromBytes(bytes);
 
     settings.Width = ReadInt(ini, kSize, QStringLiteral("Width"), settings.Width);
@@ -63,7 +67,11 @@ bool WriteSettings(const QString& path, const Settings& settings, QString* error
     // overwritten with our six keys alone.
     QByteArray bytes;
     if (QFileInfo::exists(path) && !ReadWholeFile(path, &bytes, error)) return false;
-    IniDocument ini = IniDocument::fromBytes(bytes);
+    return WriteFileAtomically(path, FormatSettings(bytes, settings), error);
+}
+
+QByteArray FormatSettings(const QByteArray& previous, const Settings& settings) {
+    IniDocument ini = IniDocument::fromBytes(previous);
 
     ini.setValue(kSize, QStringLiteral("Width"), QString::number(settings.Width));
     ini.setValue(kSize, QStringLiteral("Height"), QString::number(settings.Height));
@@ -71,7 +79,7 @@ bool WriteSettings(const QString& path, const Settings& settings, QString* error
     ini.setValue(kPosition, QStringLiteral("Y"), QString::number(settings.Y));
     ini.setValue(kOptions, QStringLiteral("Sound"), OptionText(settings.Sound));
     ini.setValue(kOptions, QStringLiteral("Showlogo"), OptionText(settings.Showlogo));
-    return WriteFileAtomically(path, ini.toBytes(), error);
+    return ini.toBytes();
 }
 
 }  // namespace tambly

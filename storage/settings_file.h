@@ -2,6 +2,7 @@
 // The settings file "kelvor.ini": the main window's size and position and the two
 // options. Where it lies is decided in storage/app_paths.h.
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 
@@ -30,6 +31,13 @@ QString SettingsFilePath();
 // A missing or unreadable file, a missing section or key, or a value that is not a
 // number gives the default. An option is on exactly when its number is not 0.
 Settings ReadSettings(const QString& path);
+
+// The settings that the bytes of a settings file hold, by the rules of ReadSettings.
+Settings ParseSettings(const QByteArray& bytes);
+
+// The bytes of a settings file that held `previous`, with the six keys written in
+// and everything else kept.
+QByteArray FormatSettings(const QByteArray& previous, const Settings& settings);
 
 // Writes the six keys into the file, keeping everything else the file holds. The file
 // is created when missing, and replaced whole or not at all.

@@ -1,7 +1,10 @@
 #include "ui/board_picture.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include <QFontDatabase>
@@ -54,6 +57,21 @@ QImage scaledTo(const QImage& picture, int width, int height, Qt::Transformation
     if (picture.width() == width && picture.height() == height) return picture;
     return picture.scaled(width, height, Qt::IgnoreAspectRatio, mode)
         .convertToFormat(kOpaqueFormat);
+}
+
+// The board is the one big picture of the game (2.2 MB at scale 1, four times
+// that at scale 2) and is written whole at start. Backed by huge pages where the
+// system offers them, that takes a few page faults instead of hundreds, which
+// shows in the time to the first window.
+QImage MakeBoardImage(int width, int height) {
+    constexpr std::size_t kHugePage = std::size_t{2} << 20;
+    const int stride = width * kBytesPerPixel;
+    const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+    void* data = nullptr;
+    if (posix_memalign(&data, kHugePage, bytes) != 0) return QImage(width, height, kOpaqueFormat);
+    madvise(data, bytes, MADV_HUGEPAGE);
+    return QImage(static_cast<uchar*>(data), width, height, stride, kOpaqueFormat,
+                  [](void* buffer) { std::free(buffer); }, data);
 }
 
 // Copies the `from` rectangle of `source` to `target` with its top-left at
@@ -117,13 +135,9 @@ BoardPicture::BoardPicture(const QImage& cellStrip, const QImage& blinkSheet, qr
         }
     }
 
-    m_board = QImage(toDevice(kBoardImageWidth), toDevice(kBoardImageHeight), kOpaqueFormat);
+    m_board = MakeBoardImage(toDevice(kBoardImageWidth), toDevice(kBoardImageHeight));
     m_board.setDevicePixelRatio(m_dpr);
     m_board.fill(Qt::white);
-    m_slide = QImage(toDevice(kBoardImageWidth), toDevice(kSlideHeight), kOpaqueFormat);
-    m_slide.setDevicePixelRatio(m_dpr);
-    m_slide.fill(Qt::white);
-
     renderGlyphs();
 }
 
@@ -278,6 +292,12 @@ void BoardPicture::DrawBlinkFrame(int column, int line, int kind, int row) {
 void BoardPicture::SlideCapture(int removedLineTop) {
     const int top = qBound(0, removedLineTop, kBoardImageHeight);
     const int deviceTop = toDevice(top);
+    // As large as the board itself, so it is made at the first slide only.
+    if (m_slide.isNull()) {
+        m_slide = QImage(toDevice(kBoardImageWidth), toDevice(kSlideHeight), kOpaqueFormat);
+        m_slide.setDevicePixelRatio(m_dpr);
+        m_slide.fill(Qt::white);
+    }
     copyPixels(m_slide, 0, 0, m_board,
                QRect(0, deviceTop, m_board.width(), m_board.height() - deviceTop));
     // Nine empty frames, each one cell further right and hiding the right

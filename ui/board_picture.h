@@ -110,7 +110,7 @@ private:
     QFont m_digitFont;
     std::array<Glyph, 10> m_glyphs{};  // index = digit; 0 stays empty
     QImage m_board;                    // Image2
-    QImage m_slide;                    // SlideBitmap
+    QImage m_slide;                    // SlideBitmap, made at the first slide
 };
 
 }  // namespace tambly

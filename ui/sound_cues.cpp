@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include <QAudioDevice>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
+
+#include "ui/wave_player.h"
 
 #include "storage/app_paths.h"
 
@@ -41,7 +41,36 @@ void QtAudioOutput::setErrorHandler(std::function<void(const QString&)> onError)
     m_onError = std::move(onError);
 }
 
-bool QtAudioOutput::available() const { return !QMediaDevices::audioOutputs().isEmpty(); }
+QStringList QtAudioOutput::modulePaths() {
+    const QString programDir = QCoreApplication::applicationDirPath();
+    return {programDir + QStringLiteral("/tambly_sound"),
+            programDir + QStringLiteral("/../lib/tambly/tambly_sound"),
+            QStringLiteral(TAMBLY_SOUND_MODULE_BUILT)};
+}
+
+WavePlayer* QtAudioOutput::player() const {
+    if (m_loadTried) return m_player.get();
+    m_loadTried = true;
+    for (const QString& path : modulePaths()) {
+        // Never unloaded: the player's code must outlive the player.
+        QLibrary module(path);
+        const auto make = reinterpret_cast<MakeWavePlayerFunction>(module.resolve(kMakeWavePlayer));
+        if (make == nullptr) continue;
+        m_player.reset(make());
+        m_player->onFailed = [this] {
+            if (m_onError)
+                m_onError(QStringLiteral("Не удалось воспроизвести звуковой файл «%1».")
+                              .arg(shown(m_path)));
+        };
+        break;
+    }
+    return m_player.get();
+}
+
+bool QtAudioOutput::available() const {
+    const WavePlayer* output = player();
+    return output != nullptr && output->hasOutput();
+}
 
 QString QtAudioOutput::checkWaveFile(const QString& path) {
     const QFileInfo info(path);
@@ -81,28 +110,15 @@ QString QtAudioOutput::checkWaveFile(const QString& path) {
 bool QtAudioOutput::play(const QString& path, QString* error) {
     const QString reason = checkWaveFile(path);
     if (!reason.isEmpty()) {
-        if (m_effect) m_effect->stop();
+        if (m_player) m_player->stop();
         if (error) *error = reason;
         return false;
     }
-    if (!m_effect) {
-        m_effect = new QSoundEffect(this);
-        connect(m_effect, &QSoundEffect::statusChanged, this, &QtAudioOutput::onStatusChanged);
-    }
-    m_effect->stop();
-    const QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
-    // A file that failed before is loaded afresh: it may have been replaced.
-    if (m_effect->status() == QSoundEffect::Error) m_effect->setSource(QUrl());
+    WavePlayer* output = player();
+    if (output == nullptr) return true;  // nothing to play to, as without a device
     m_path = path;
-    m_effect->setSource(url);
-    // Plays as soon as the file is loaded; the call returns at once.
-    m_effect->play();
+    output->play(QFileInfo(path).absoluteFilePath());
     return true;
-}
-
-void QtAudioOutput::onStatusChanged() {
-    if (m_effect->status() != QSoundEffect::Error || !m_onError) return;
-    m_onError(QStringLiteral("Не удалось воспроизвести звуковой файл «%1».").arg(shown(m_path)));
 }
 
 SoundCues::SoundCues(AudioOutput& output, std::int32_t& comboCount, std::function<bool()> soundOn,

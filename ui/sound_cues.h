@@ -13,9 +13,9 @@
 #include <QString>
 #include <QTimer>
 
-class QSoundEffect;
-
 namespace tambly {
+
+class WavePlayer;
 
 // One player for all cues: starting a cue cuts off the one still playing.
 struct AudioOutput {
@@ -31,6 +31,8 @@ struct AudioOutput {
 // Plays 16-bit PCM WAV files through Qt Multimedia. What can be seen before
 // playing (a folder, an unreadable file, a file that is no WAV) fails play()
 // at once; a file the decoder rejects later is reported through onError.
+// Qt Multimedia itself comes with the module tambly_sound, loaded when a cue
+// first needs it; without the module there is nothing to play to.
 class QtAudioOutput : public QObject, public AudioOutput {
     Q_OBJECT
 public:
@@ -46,11 +48,16 @@ public:
     // header looks playable.
     static QString checkWaveFile(const QString& path);
 
+    // Where the module is looked for: beside the program, in ../lib/tambly
+    // from it, and where the build put it.
+    static QStringList modulePaths();
+
 private:
-    void onStatusChanged();
+    WavePlayer* player() const;
 
     std::function<void(const QString&)> m_onError;
-    QSoundEffect* m_effect = nullptr;  // made at the first cue, owned as a child
+    mutable std::unique_ptr<WavePlayer> m_player;  // loaded at the first cue
+    mutable bool m_loadTried = false;
     QString m_path;
 };
 

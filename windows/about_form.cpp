@@ -47,7 +47,6 @@ TForm4::TForm4(QWidget* mainWindow)
     Image1->setGeometry(0, 0, 401, 225);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setScaledContents(false);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/images/about.png")));
 
     Label1 = MakeLabel(this, "Label1", QStringLiteral("Игра \"Тамбли\""), 8, 8);
     Label2 = MakeLabel(this, "Label2", QStringLiteral("Версия: 2.0 beta"), 8, 32);
@@ -66,6 +65,14 @@ TForm4::TForm4(QWidget* mainWindow)
 
 void TForm4::ShowAbout() {
     ShowCentredOver(this, mainWindow_);
+}
+
+void TForm4::showEvent(QShowEvent* event) {
+    // Decoded on the first showing: most games never open this window.
+    if (Image1->pixmap().isNull()) {
+        Image1->setPixmap(QPixmap(QStringLiteral(":/images/about.png")));
+    }
+    QWidget::showEvent(event);
 }
 
 void TForm4::Label4DblClick() {

@@ -8,6 +8,7 @@
 
 class QLabel;
 class QPushButton;
+class QShowEvent;
 
 namespace tambly {
 
@@ -39,6 +40,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* mainWindow_;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <optional>
 
+#include "storage/file_io.h"
 #include "storage/settings_file.h"
 #include "ui/main_window.h"
 #include "windows/about_form.h"
@@ -17,6 +18,8 @@
 
 int main(int argc, char* argv[]) {
     if (const std::optional<int> status = tambly::AnswerCommandLine(argc, argv)) return *status;
+    // A save past the file-size limit must end in an error box, not end the game.
+    tambly::LetOversizeWritesFail();
     QApplication app(argc, argv);
     tambly::SetUpDesktopIdentity();
     // Closing the main window ends the program even while the records, About

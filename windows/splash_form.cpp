@@ -51,11 +51,6 @@ TForm2::TForm2(std::function<bool()> showLogo, std::function<void()> showMain, Q
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    Image1.load(QStringLiteral(":/images/logo.png"));
-    if (!Image1.isNull()) {
-        Image1 = Image1.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    }
-
     // Centred on the desktop, whatever the main window's stored place.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QPoint centre = screen->geometry().center();
@@ -65,6 +60,9 @@ TForm2::TForm2(std::function<bool()> showLogo, std::function<void()> showMain, Q
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(kTickMs);
+    // A coarse timer may tick up to 5 % early or late; the first tick shows the
+    // main window when the splash is off, so it comes at 500 ms.
+    Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
 
     FormCreate();
@@ -92,6 +90,7 @@ void TForm2::Timer1Timer() {
         return;
     }
     if (!isVisible()) {
+        LoadLogo();
         TakeBackdrop();
         show();
     }
@@ -105,6 +104,16 @@ void TForm2::Timer1Timer() {
             showMain_();
         }
         close();
+    }
+}
+
+void TForm2::LoadLogo() {
+    if (!Image1.isNull()) {
+        return;
+    }
+    Image1.load(QStringLiteral(":/images/logo.png"));
+    if (!Image1.isNull()) {
+        Image1 = Image1.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
 }
 

@@ -31,6 +31,8 @@ public:
     // 500 ms, running from creation until the splash hands over.
     QTimer* Timer1;
     // The logo, 500 x 375 with its alpha channel. Never shown on its own.
+    // Decoded only when the splash first appears: with the option off, the
+    // program never spends the memory on it.
     QImage Image1;
 
     // Replaces the way the screen behind the window is read.
@@ -52,6 +54,8 @@ protected:
 private:
     void FormCreate();
     void PaintLogo();
+    // Decodes the logo into Image1 unless it holds a picture already.
+    void LoadLogo();
     // Chooses between blending over a capture and a translucent window. Runs
     // once, before the window exists on screen, because a capture taken later
     // would show the splash itself and translucency cannot be switched on

@@ -1,8 +1,11 @@
 // Thousands of whole games played at random through the rules, with every kind
-// of input in any order, checking the Board's invariants after every step.
+// of input in any order, checking the Board's invariants after every step. The
+// sanitizer build runs the same games, so a million steps also look for undefined
+// behaviour.
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <deque>
 #include <iostream>
@@ -31,13 +34,15 @@ public:
         return counts;
     }
 
-    void PlayGame(int maxSteps) {
+    // Returns the number of steps taken.
+    int PlayGame(int maxSteps) {
         StartNewGame();
         for (int step = 0; step < maxSteps; ++step) {
-            if (g_.FindLastCell() == kNoCell && !g_.BlinkRunning && !g_.SlideRunning) return;
+            if (g_.FindLastCell() == kNoCell && !g_.BlinkRunning && !g_.SlideRunning) return step;
             Step();
-            if (::testing::Test::HasFatalFailure()) return;
+            if (::testing::Test::HasFatalFailure()) return step + 1;
         }
+        return maxSteps;
     }
 
 private:
@@ -107,8 +112,10 @@ private:
                     Game other(host_);
                     FillRandomBoard(other, rng_, static_cast<BoardShape>(Roll(5)));
                     BoardSnapshot loaded = other.TakeSnapshot();
-                    loaded.MovesMade = Roll(100);
-                    loaded.LinesWritten = 3 + Roll(50);
+                    // Now and then a saved game whose counters stand at the top.
+                    const bool atTop = Roll(4) == 0;
+                    loaded.MovesMade = atTop ? INT32_MAX - Roll(3) : Roll(100);
+                    loaded.LinesWritten = atTop ? INT32_MAX - Roll(3) : 3 + Roll(50);
                     g_.RestoreSnapshot(loaded);
                 }
                 break;
@@ -161,21 +168,37 @@ private:
             ASSERT_LE(e.Last, g_.MoveJournal.Count);
             previousLast = e.Last;
         }
+        // The loads here never store a negative count, so one means a counter wrapped.
+        ASSERT_GE(g_.MovesMade, 0);
+        ASSERT_GE(g_.LinesWritten, 0);
         ASSERT_EQ(host_.timer1, g_.BlinkRunning);
         ASSERT_EQ(host_.timer2, g_.SlideRunning);
     }
 };
 
-TEST(RandomPlay, ThousandsOfGamesKeepTheBoardSound) {
-    int games = 2000;
-    if (const char* env = std::getenv("TAMBLY_RANDOM_GAMES")) games = std::atoi(env);
+// Games with seeds 1000, 1001, ... until at least 2000 games (TAMBLY_RANDOM_GAMES)
+// and a million steps (TAMBLY_RANDOM_STEPS) are played; TAMBLY_RANDOM_SEED moves
+// the first seed.
+TEST(RandomPlay, AMillionStepsKeepTheBoardSound) {
+    long long wanted = 1'000'000;
+    if (const char* env = std::getenv("TAMBLY_RANDOM_STEPS")) wanted = std::atoll(env);
+    unsigned games = 2000;
+    if (const char* env = std::getenv("TAMBLY_RANDOM_GAMES"))
+        games = static_cast<unsigned>(std::strtoul(env, nullptr, 10));
+    unsigned firstSeed = 1000;
+    if (const char* env = std::getenv("TAMBLY_RANDOM_SEED"))
+        firstSeed = static_cast<unsigned>(std::strtoul(env, nullptr, 10));
     std::map<std::string, int> events;
-    for (int i = 0; i < games; ++i) {
-        RandomPlayer player(static_cast<unsigned>(1000 + i));
-        player.PlayGame(1500);
-        ASSERT_FALSE(::testing::Test::HasFailure()) << "game seed " << 1000 + i;
+    long long steps = 0;
+    unsigned seed = firstSeed;
+    for (; steps < wanted || seed - firstSeed < games; ++seed) {
+        RandomPlayer player(seed);
+        steps += player.PlayGame(1500);
+        ASSERT_FALSE(::testing::Test::HasFailure()) << "game seed " << seed;
         for (const auto& [cue, n] : player.Events()) events[cue] += n;
     }
+    std::cout << steps << " steps in " << seed - firstSeed << " games from seed " << firstSeed
+              << "\n";
     // The games must really have gone through every kind of step.
     for (const char* cue : {"Destroy", "NonDestroy", "back", "down", "Del_line", "Hint", "Win",
                             "Game_over"})

@@ -28,7 +28,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 
 check "lintian: no errors or warnings" lintian --fail-on error,warning "$deb"
 check "section games" test "$(field Section)" = games
-for dep in qt6-qpa-plugins qt6-wayland fonts-dejavu-core qt6-translations-l10n libqt6widgets6 libqt6multimedia6; do
+for dep in qt6-qpa-plugins qt6-wayland fonts-dejavu-core fonts-liberation2 qt6-translations-l10n libqt6widgets6 libqt6multimedia6; do
     check "depends on $dep" bash -c "dpkg-deb -f '$deb' Depends | tr ',' '\n' | grep -q '^ *$dep\b'"
 done
 dpkg-deb -x "$deb" "$work/root"

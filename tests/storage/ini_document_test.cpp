@@ -95,7 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
         StyleCase{"LastLineWithoutEnd", "[Size]\r\nWidth=1",
                   "[Size]\r\nWidth=1\r\nHeight=617\r\n[Options]\r\nSound=1\r\n"},
         StyleCase{"MixedKeepsEachOwnEnd", "[Size]\nWidth=1\r\n; note\r",
-                  "[Size]\nWidth=1\r\nHeight=617\n; note\r[Options]\nSound=1\n"}),
+                  "[Size]\nWidth=1\r\nHeight=617\n; note\r[Options]\nSound=1\n"},
+        // A lone CR in front of a blank LF line would read back as one CR LF.
+        StyleCase{"CrBeforeBlankLfLine", "[Size]\rWidth=400\n\n[Options]\rSound=0\r",
+                  "[Size]\rWidth=400\nHeight=617\r\n\n[Options]\rSound=1\r"},
+        StyleCase{"CrBeforeBlankCrLfLine", "[Size]\rWidth=400\n\r\n[Options]\rSound=0\r",
+                  "[Size]\rWidth=400\nHeight=617\r\r\n[Options]\rSound=1\r"}),
     test::CaseName());
 
 TEST(IniDocumentTest, ReadsLikeWindowsIniFiles) {
@@ -124,6 +129,25 @@ TEST(IniDocumentTest, ByteOrderMarkDoesNotHideTheFirstSection) {
     EXPECT_EQ(ini.value("Size", "Width"), QStringLiteral("512"));
     ini.setValue("Size", "Width", "512");
     EXPECT_EQ(ini.toBytes(), bytes);
+}
+
+// Written and read back, the file from the report keeps its blank line, every
+// other line stays as it was, and a second write changes nothing.
+TEST(IniDocumentTest, MixedLineEndsKeepTheBlankLine) {
+    const QByteArray before =
+        "[Size]\rWidth=400\n\n[Position]\rX=10\rY=10\r[Options]\rSound=0\rShowlogo=0\r";
+    IniDocument ini = IniDocument::fromBytes(before);
+    ini.setValue("Size", "Width", "400");
+    ini.setValue("Size", "Height", "617");
+    const QByteArray written = ini.toBytes();
+    EXPECT_EQ(written,
+              "[Size]\rWidth=400\nHeight=617\r\n\n[Position]\rX=10\rY=10\r[Options]\rSound=0\r"
+              "Showlogo=0\r");
+
+    IniDocument again = IniDocument::fromBytes(written);
+    again.setValue("Size", "Width", "400");
+    again.setValue("Size", "Height", "617");
+    EXPECT_EQ(again.toBytes(), written);
 }
 
 }  // namespace

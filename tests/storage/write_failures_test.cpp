@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
 
 #include "game/records_entry.h"
+#include "storage/file_io.h"
 #include "storage/records_file.h"
 #include "storage/saved_game_file.h"
 #include "storage/settings_file.h"
@@ -59,6 +62,14 @@ const Writer kWriters[] = {
          return WriteRecordsFile(path, ManyRecords(2000), error);
      }},
 };
+
+// Longer than the limit used below, to show the limit only binds the new writing
+// (the settings writer keeps it all, which takes its file past the limit too).
+QByteArray LongPreviousFile() {
+    QByteArray previous = "[Kept]\r\n";
+    for (int i = 0; i < 40; ++i) previous += "Line=the previous file, every byte of it\r\n";
+    return previous;
+}
 
 class WriteFailureTest : public ::testing::TestWithParam<Writer> {
   protected:
@@ -113,9 +124,7 @@ class FileSizeLimit {
 
 TEST_P(WriteFailureTest, WriteCutShortLeavesThePreviousFileWhole) {
     const QString path = dir_.filePath(GetParam().fileName);
-    // Longer than the limit itself, to show the limit only binds the new writing.
-    QByteArray previous = "[Kept]\r\n";
-    for (int i = 0; i < 40; ++i) previous += "Line=the previous file, every byte of it\r\n";
+    const QByteArray previous = LongPreviousFile();
     test::WriteBytes(path, previous);
 
     QString error;
@@ -133,6 +142,34 @@ TEST_P(WriteFailureTest, WriteCutShortLeavesThePreviousFileWhole) {
     // The same write without the limit goes through: the limit was the only obstacle.
     EXPECT_TRUE(GetParam().write(path, &error)) << error.toStdString();
     EXPECT_GT(test::ReadBytes(path).size(), 512);
+}
+
+// The program's own start-up, not the test's helper above, must keep the limit
+// from ending the process: a child that starts the way the game does writes past
+// the limit, gets the error, keeps the old file and lives on.
+TEST_P(WriteFailureTest, ProgramThatStartsLikeTheGameSurvivesTheLimit) {
+    const QString path = dir_.filePath(GetParam().fileName);
+    const QByteArray previous = LongPreviousFile();
+    test::WriteBytes(path, previous);
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        LetOversizeWritesFail();
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 512;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
+        QString error;
+        if (GetParam().write(path, &error)) _exit(4);
+        _exit(error.contains(path) ? 0 : 5);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(test::ReadBytes(path), previous);
+    EXPECT_EQ(test::Entries(dir_.path()), QStringList{GetParam().fileName});
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, WriteFailureTest, ::testing::ValuesIn(kWriters),

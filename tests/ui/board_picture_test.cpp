@@ -75,7 +75,7 @@ void DrawGrid(BoardPicture& picture, int fromColumn, int toColumn, int fromLine,
 TEST(BoardPictureTest, StartsWhiteAtTheBoardAndSlideSizes) {
     const BoardPicture picture = MakePicture();
     EXPECT_EQ(picture.image().size(), QSize(225, 2500));
-    EXPECT_EQ(picture.slideBitmap().size(), QSize(225, 2525));
+    EXPECT_TRUE(picture.slideBitmap().isNull()) << "made at the first slide only";
     QImage white(picture.image().size(), picture.image().format());
     white.fill(Qt::white);
     EXPECT_EQ(picture.image(), white);
@@ -299,6 +299,7 @@ TEST(BoardPictureTest, DoubleRatioKeepsTheLogicalGeometryAtTwiceThePixels) {
     EXPECT_EQ(picture.image().size(), QSize(450, 5000));
     EXPECT_EQ(picture.image().devicePixelRatio(), 2.0);
     EXPECT_EQ(picture.image().deviceIndependentSize(), QSizeF(225, 2500));
+    picture.SlideCapture(0);
     EXPECT_EQ(picture.slideBitmap().size(), QSize(450, 5050));
 
     QImage before = picture.image();

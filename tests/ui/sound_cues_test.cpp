@@ -249,5 +249,22 @@ TEST_F(WaveCheckTest, PlayerRefusesAFolderAtOnceWithTheReason) {
     EXPECT_FALSE(error.isEmpty());
 }
 
+bool MultimediaLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+}
+
+// Qt Multimedia is loaded by the first cue that needs the player, not before:
+// the program starts without it.
+TEST_F(WaveCheckTest, MultimediaComesWithTheFirstCue) {
+    QtAudioOutput output;
+    EXPECT_FALSE(MultimediaLoaded());
+    WriteFile(Path("Win.wav"), Wave(1));
+    QString error;
+    EXPECT_TRUE(output.play(Path("Win.wav"), &error)) << error.toStdString();
+    EXPECT_TRUE(MultimediaLoaded());
+    (void)output.available();  // with or without a device here, it answers
+}
+
 }  // namespace
 }  // namespace tambly

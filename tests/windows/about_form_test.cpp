@@ -87,6 +87,8 @@ private slots:
 
     void pictureIsShownUnscaledAndClipped() {
         TForm4 form;
+        QVERIFY2(form.Image1->pixmap().isNull(), "decoded only when first shown");
+        form.ShowAbout();
         QCOMPARE(form.Image1->pixmap().size(), QSize(400, 221));
         QVERIFY(!form.Image1->hasScaledContents());
         QVERIFY(form.Image1->alignment() & Qt::AlignLeft);

@@ -98,8 +98,17 @@ private slots:
 
     void logoPictureHasTheWindowsSize() {
         TForm2 splash([] { return true; }, [] {});
+        splash.SetScreenGrabber([](const QRect&) { return QPixmap(); });
+        QVERIFY2(splash.Image1.isNull(), "decoded only when the splash first appears");
+        splash.Timer1Timer();
         QCOMPARE(splash.Image1.size(), QSize(500, 375));
         QVERIFY(splash.Image1.hasAlphaChannel());
+    }
+
+    void logoIsNeverDecodedWithTheOptionOff() {
+        TForm2 splash([] { return false; }, [] {});
+        splash.Timer1Timer();
+        QVERIFY(splash.Image1.isNull());
     }
 
     void optionOffShowsTheMainWindowAtTheFirstTickAndNeverTheLogo() {

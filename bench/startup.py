@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""Start-up time and resident memory of the game against a minimal Qt Widgets
+program with a menu, a label and a button (bench/minimal_window.cpp), in one run
+under a private Xvfb on a free display, at scale 1 and at scale 2.
+
+The time is from starting the program to the X server mapping its first window,
+seen through xev on the root window. The game's own time leaves out the splash
+timer's first tick (500 ms), which is what puts the main window on screen.
+Memory is the resident set half a second after that first window.
+
+Usage: bench/startup.py <build dir> [runs]
+"""
+
+import os
+import queue
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+SPLASH_FIRST_TICK_MS = 500
+WAIT_LIMIT_S = 30  # for one window; a program that takes longer is reported as hung
+
+
+def start_xvfb():
+    read_fd, write_fd = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    number = b""
+    deadline = time.monotonic() + WAIT_LIMIT_S
+    while not number.endswith(b"\n"):
+        if time.monotonic() > deadline:
+            xvfb.kill()
+            sys.exit("Xvfb did not start")
+        chunk = os.read(read_fd, 16)
+        if not chunk:
+            sys.exit("Xvfb did not start")
+        number += chunk
+    os.close(read_fd)
+    return xvfb, ":" + number.decode().strip()
+
+
+class MapWatcher:
+    """Timestamps every MapNotify on the root window's children."""
+
+    def __init__(self, display):
+        self.events = queue.Queue()
+        self.proc = subprocess.Popen(
+            ["stdbuf", "-oL", "xev", "-display", display, "-root", "-event", "substructure"],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        threading.Thread(target=self._read, daemon=True).start()
+        time.sleep(0.5)  # xev selects its events before the first program starts
+
+    def _read(self):
+        for line in self.proc.stdout:
+            if line.startswith("MapNotify"):
+                self.events.put(time.monotonic_ns())
+
+    def drain(self):
+        while not self.events.empty():
+            self.events.get_nowait()
+
+    def next_map(self):
+        return self.events.get(timeout=WAIT_LIMIT_S)
+
+    def stop(self):
+        self.proc.kill()
+
+
+def resident_kib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return 0
+
+
+def measure_once(watcher, command, cwd, env):
+    """Milliseconds to the first window and KiB resident after it."""
+    watcher.drain()
+    start = time.monotonic_ns()
+    proc = subprocess.Popen(command, cwd=cwd, env=env,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        mapped = watcher.next_map()
+    except queue.Empty:
+        proc.kill()
+        sys.exit(f"{command[0]}: no window within {WAIT_LIMIT_S} s")
+    time.sleep(0.5)
+    memory = resident_kib(proc.pid)
+    proc.send_signal(signal.SIGKILL)
+    proc.wait()
+    time.sleep(0.2)
+    return (mapped - start) / 1e6, memory
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    build = os.path.abspath(sys.argv[1])
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 9
+    source = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+    work = tempfile.mkdtemp()
+    xvfb, display = start_xvfb()
+    watcher = None
+    try:
+        # The game beside its own settings (splash and sound off) and its Data.
+        shutil.copy(os.path.join(build, "tambly"), work)
+        with open(os.path.join(work, "kelvor.ini"), "wb") as ini:
+            ini.write(b"[Options]\r\nShowlogo=0\r\nSound=0\r\n")
+        shutil.copytree(os.path.join(source, "Data"), os.path.join(work, "Data"))
+        watcher = MapWatcher(display)
+
+        # The two programs take turns, so that whatever else the machine does
+        # meanwhile weighs on both alike; medians of the runs.
+        commands = {"minimal": [os.path.join(build, "bench", "minimal_window")],
+                    "game": [os.path.join(work, "tambly")]}
+        results = {}
+        for scale in ("1", "2"):
+            env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=scale)
+            env.pop("WAYLAND_DISPLAY", None)
+            samples = {name: [] for name in commands}
+            for _ in range(runs):
+                for name, command in commands.items():
+                    samples[name].append(measure_once(watcher, command, work, env))
+            for name, pairs in samples.items():
+                results[(name, scale)] = (statistics.median(p[0] for p in pairs),
+                                          statistics.median(p[1] for p in pairs))
+
+        print(f"median of {runs} runs on display {display}")
+        for scale in ("1", "2"):
+            for name, label in (("minimal", "minimal Qt Widgets program"), ("game", "Тамбли (splash off)")):
+                ms, kib = results[(name, scale)]
+                print(f"  scale {scale}  {label:28} first window {ms:7.1f} ms   resident {kib:6d} KiB")
+        minimal_ms = results[("minimal", "1")][0]
+        game_ms = results[("game", "1")][0] - SPLASH_FIRST_TICK_MS
+        print(f"own start-up (first tick left out): {game_ms:.1f} ms, "
+              f"{game_ms / minimal_ms:.2f} x the minimal program")
+        for scale in ("1", "2"):
+            ratio = results[("game", scale)][1] / results[("minimal", scale)][1]
+            print(f"resident memory at scale {scale}: {ratio:.2f} x the minimal program")
+    finally:
+        if watcher:
+            watcher.stop()
+        xvfb.kill()
+        xvfb.wait()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
