@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/records_entry.h"
 #include "storage/records_file.h"
 #include "tests/fuzz/fuzz_check.h"
 
@@ -38,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The same bytes as a name typed into the win dialog.
     const QString name = QString::fromUtf8(bytes);
-    const QString entry = RecordsEntry(name, QStringLiteral("12"), QStringLiteral("40"));
+    const QString entry =
+        MakeStorable(QString::fromStdString(RecordsEntry(name.toStdString(), "12", "40")));
     FUZZ_CHECK(ParseRecords(FormatRecords({entry})) == QStringList{entry});
     return 0;
 }

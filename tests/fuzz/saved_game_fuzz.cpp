@@ -14,9 +14,7 @@
 namespace tambly {
 namespace {
 
-bool SameGame(const SavedGame& a, const SavedGame& b) {
-    return a.Lines == b.Lines && a.Moves == b.Moves && a.LinesWritten == b.LinesWritten;
-}
+bool SameGame(const BoardSnapshot& a, const BoardSnapshot& b) { return a == b; }
 
 void FinishAnimations(Game& g) {
     for (int i = 0; i < 10 && g.BlinkRunning; ++i) g.Timer1Timer();
@@ -37,27 +35,23 @@ void Click(Game& g, TPoint p) {
     g.BoardMouseUp(x, y);
 }
 
-void Play(const SavedGame& saved) {
+void Play(const BoardSnapshot& saved) {
     bench::NullHost host;
     Game g(host);
     g.NewBoard();
     g.ResetJournal();
 
-    std::array<std::array<std::int8_t, kColumns>, kLines> lines{};
-    const int count = static_cast<int>(saved.Lines.size());
-    for (int k = 0; k < count; ++k)
-        for (int c = 0; c < kColumns; ++c) lines[k][c] = saved.Lines[k][c];
-    g.LoadBoard(lines, count, saved.Moves, saved.LinesWritten);
+    g.RestoreSnapshot(saved);
     FinishAnimations(g);
     CheckBoard(g);
-    FUZZ_CHECK(g.MovesMade == saved.Moves && g.LinesWritten == saved.LinesWritten);
+    FUZZ_CHECK(g.MovesMade == saved.MovesMade && g.LinesWritten == saved.LinesWritten);
 
     const MoveSearchResult move = g.FindMoves();
     if (move.Found) {
         Click(g, move.A);
         Click(g, move.B);
         FUZZ_CHECK(g.Cells[move.A.X][move.A.Y].Digit == 0);
-        FUZZ_CHECK(g.MovesMade == CounterPlus(saved.Moves, 1));
+        FUZZ_CHECK(g.MovesMade == CounterPlus(saved.MovesMade, 1));
         FinishAnimations(g);
         CheckBoard(g);
     }

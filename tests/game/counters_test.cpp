@@ -31,13 +31,11 @@ TEST(CounterPlus, StopsAtTheLimitsInsteadOfWrapping) {
 
 // Puts a game in place the way a load from the saved-game file does.
 void Load(Game& g, std::string_view text, std::int32_t moves, std::int32_t linesWritten) {
-    std::array<std::array<std::int8_t, kColumns>, kLines> lines{};
     SetBoard(g, text);
-    const int count = g.FindLastCell().Y;
-    for (int line = 1; line <= count; ++line)
-        for (int column = 1; column <= kColumns; ++column)
-            lines[line - 1][column - 1] = g.Cells[column][line].Digit;
-    g.LoadBoard(lines, count, moves, linesWritten);
+    BoardSnapshot saved = g.TakeSnapshot();
+    saved.MovesMade = moves;
+    saved.LinesWritten = linesWritten;
+    g.RestoreSnapshot(saved);
 }
 
 TEST_F(GameTest, MoveAtTheLargestCountStaysThere) {

@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <string>
+
+#include "game/board_snapshot.h"
+#include "game/records_entry.h"
 
 #include "storage/records_file.h"
 #include "storage/saved_game_file.h"
@@ -13,13 +17,12 @@
 
 namespace tambly::test {
 
-inline SavedGame LoopGame(int which) {
-    SavedGame game;
+inline BoardSnapshot LoopGame(int which) {
+    BoardSnapshot game;
     // A full board, so that the file takes more than one write() call's time.
-    game.Lines.assign(kSavedGameMaxLines,
-                      which == 0 ? std::array<std::int8_t, 9>{1, 2, 3, 4, 5, 6, 7, 8, 9}
-                                 : std::array<std::int8_t, 9>{9, 8, 7, 6, 5, 4, 3, 2, 1});
-    game.Moves = which == 0 ? 111 : 222;
+    game.Lines.assign(kLines, which == 0 ? BoardSnapshot::Line{1, 2, 3, 4, 5, 6, 7, 8, 9}
+                                         : BoardSnapshot::Line{9, 8, 7, 6, 5, 4, 3, 2, 1});
+    game.MovesMade = which == 0 ? 111 : 222;
     game.LinesWritten = which == 0 ? 100 : 99;
     return game;
 }
@@ -32,9 +35,8 @@ inline Settings LoopSettings(int which) {
 inline QStringList LoopRecords(int which) {
     QStringList entries;
     for (int i = 0; i < 1500; ++i) {
-        entries.append(
-            RecordsEntry(which == 0 ? QStringLiteral("Первый") : QStringLiteral("Второй"),
-                         QString::number(i), QString::number(which)));
+        entries.append(QString::fromStdString(RecordsEntry(
+            which == 0 ? "Первый" : "Второй", std::to_string(i), std::to_string(which))));
     }
     return entries;
 }

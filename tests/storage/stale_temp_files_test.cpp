@@ -83,7 +83,7 @@ TEST(StaleTempFiles, AWriteRemovesOnlyItsOwnFilesLeftovers) {
     const OtherHolder heldElsewhere(at("digigts.sav.HeldOt"));
     ASSERT_TRUE(heldElsewhere.opened());
 
-    SavedGame game;
+    BoardSnapshot game;
     game.Lines.assign(3, {1, 2, 3, 4, 5, 6, 7, 8, 9});
     QString error;
     ASSERT_TRUE(WriteSavedGameFile(at("digigts.sav"), game, &error)) << error.toStdString();
@@ -109,7 +109,7 @@ TEST(StaleTempFiles, EveryWriterTidiesOnlyAfterSuccess) {
     QString error;
     // A directory in the saved game's place makes its write fail.
     ASSERT_TRUE(QDir(dir.path()).mkdir("digigts.sav"));
-    EXPECT_FALSE(WriteSavedGameFile(at("digigts.sav"), SavedGame{}, &error));
+    EXPECT_FALSE(WriteSavedGameFile(at("digigts.sav"), BoardSnapshot{}, &error));
     EXPECT_TRUE(QFile::exists(at("digigts.sav.aaaaaa")));
 
     ASSERT_TRUE(WriteSettings(at("kelvor.ini"), Settings{}, &error)) << error.toStdString();
