@@ -74,6 +74,15 @@ QString AppPaths::SoundCue(const QString& name) const {
     return QDir::current().filePath(QStringLiteral("Data/Sound/") + file);
 }
 
+QStringList AppPaths::SoundModules() const {
+    const QString beside = programDir_ + QStringLiteral("/tambly_sound");
+    if (!Installed()) return {beside};
+    // Debian keeps a game's private libraries under /usr/lib/games/<game>.
+    return {programDir_ + QStringLiteral("/../lib/games/") + QLatin1String(kAppFolder) +
+                QStringLiteral("/tambly_sound"),
+            beside};
+}
+
 bool AppPaths::MakeFolderFor(GameFile file, QString* error) const {
     if (!Installed()) return true;
     const QString folder = file == GameFile::Settings ? userConfigDir_ : userDataDir_;

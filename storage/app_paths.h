@@ -12,6 +12,7 @@
 // the saved game and the records, and "kelvor.ini" lies beside the program.
 
 #include <QString>
+#include <QStringList>
 
 namespace tambly {
 
@@ -42,6 +43,10 @@ class AppPaths {
     // The WAV file of a cue; portable, resolved against the current directory
     // at the time of the call.
     QString SoundCue(const QString& name) const;
+
+    // Where the sound module (the one part of the game that links Qt
+    // Multimedia) may lie, in the order it is looked for; without a suffix.
+    QStringList SoundModules() const;
 
     // Makes the folder a file is written into, when the installed layout puts it
     // into the player's folders and it is missing yet. In the portable layout it

@@ -42,10 +42,9 @@ void QtAudioOutput::setErrorHandler(std::function<void(const QString&)> onError)
 }
 
 QStringList QtAudioOutput::modulePaths() {
-    const QString programDir = QCoreApplication::applicationDirPath();
-    return {programDir + QStringLiteral("/tambly_sound"),
-            programDir + QStringLiteral("/../lib/tambly/tambly_sound"),
-            QStringLiteral(TAMBLY_SOUND_MODULE_BUILT)};
+    // Tests run from their own folders of the build tree; the module built for
+    // them stays where the build put it.
+    return AppPaths::ForThisProgram().SoundModules() << QStringLiteral(TAMBLY_SOUND_MODULE_BUILT);
 }
 
 WavePlayer* QtAudioOutput::player() const {

@@ -48,7 +48,7 @@ public:
     // header looks playable.
     static QString checkWaveFile(const QString& path);
 
-    // Where the module is looked for: beside the program, in ../lib/tambly
+    // Where the module is looked for: beside the program, in ../lib/games/tambly
     // from it, and where the build put it.
     static QStringList modulePaths();
 

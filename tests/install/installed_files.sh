@@ -33,6 +33,7 @@ for size in 16 32 48 64 128 256; do
     check "icon ${size}px" bash -c "identify -format '%wx%h' '$png' | grep -qx '${size}x${size}'"
 done
 check "scalable icon" bash -c "grep -q '<svg' '$prefix/share/icons/hicolor/scalable/apps/$id.svg'"
+check "sound module" test -f "$prefix/lib/games/tambly/tambly_sound.so"
 check "manual page" bash -c "zcat '$prefix/share/man/man6/tambly.6.gz' | grep -q '^.TH TAMBLY 6'"
 check "sound cues" test -f "$prefix/share/tambly/Sound/Destroy.wav"
 

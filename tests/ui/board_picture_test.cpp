@@ -389,7 +389,7 @@ TEST(BoardPictureTest, WholeRatiosShowTheArtDrawnAtThatScale) {
         const int frame = 26 * scale;
         picture.DrawSprite(2, 3, PickedFrame);
         EXPECT_EQ(picture.image().copy(25 * scale, 50 * scale, frame, frame),
-                  strip.copy(PickedFrame * scale, 0, frame, frame).convertToFormat(QImage::Format_RGB32));
+                  strip.copy(PickedFrame * frame, 0, frame, frame).convertToFormat(QImage::Format_RGB32));
         picture.DrawBlinkFrame(5, 7, HintColumn, 1);
         const int cell = 25 * scale;
         EXPECT_EQ(picture.image().copy(100 * scale, 150 * scale, cell, cell),
