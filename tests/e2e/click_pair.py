@@ -14,6 +14,8 @@ import sys
 import tempfile
 import time
 
+from xserver import start_xvfb
+
 GRID = (112, 167, 234)
 EMPTY = (234, 234, 234)
 
@@ -70,7 +72,6 @@ def cell_pixels(shot, origin, column, line):
 
 def main():
     game, source = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    display = ":%d" % (90 + os.getpid() % 9)
     work = tempfile.mkdtemp(prefix="tambly-e2e-")
     # A copy of the program with its own settings file beside it: no splash.
     exe = os.path.join(work, "tambly")
@@ -79,10 +80,12 @@ def main():
         f.write("[Options]\r\nShowlogo=0\r\nSound=0\r\n")
     shutil.copytree(os.path.join(source, "Data"), os.path.join(work, "Data"))
 
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "800x700x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    xvfb, display = start_xvfb(800, 700)
     app = None
     try:
+        if display is None:
+            print("FAIL: Xvfb did not start")
+            return 1
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
         for _ in range(50):
             if subprocess.run(["xdpyinfo", "-display", display], capture_output=True).returncode == 0:

@@ -19,6 +19,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from click_pair import GRID, pixel, run, screenshot  # noqa: E402
+from xserver import start_xvfb  # noqa: E402
 
 # Scale factor and the screen it runs on: each is too small for the default
 # 352 x 617 window at that scale.
@@ -70,20 +71,11 @@ def window_geometry(display, env):
 def check_scale(exe, work, out_dir, scale, width, height):
     failures = []
     s = float(scale)
-    # Xvfb picks a free display itself and tells its number, so this never
-    # draws on, or clicks into, another X server.
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                             "%dx%dx24" % (width, height), "-nolisten", "tcp"],
-                            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
+    xvfb, display = start_xvfb(width, height)
     app = None
     try:
-        with os.fdopen(read_end) as announced:
-            number = announced.readline().strip()
-        if not number:
+        if display is None:
             return ["scale %s: Xvfb did not start" % scale]
-        display = ":" + number
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=scale)
         env.pop("QT_SCREEN_SCALE_FACTORS", None)
         if os.path.exists(os.path.join(work, "kelvor.ini")):

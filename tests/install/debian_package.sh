@@ -11,19 +11,7 @@ trap 'rm -rf "$work"' EXIT
     || { cat "$work/cpack.log"; echo "FAIL: cpack"; exit 1; }
 deb="$(ls "$work"/tambly_*.deb)"
 
-passed=0
-failed=0
-check() {
-    local what="$1"
-    shift
-    if out="$("$@" 2>&1)"; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        echo "FAIL: $what"
-        echo "$out"
-    fi
-}
+source "$(dirname "$0")/checks.sh"
 field() { dpkg-deb -f "$deb" "$1"; }
 
 check "lintian: no errors or warnings" lintian --fail-on error,warning "$deb"

@@ -11,19 +11,7 @@ trap 'rm -rf "$work"' EXIT
 prefix="$work/prefix"
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: install"; exit 1; }
 
-passed=0
-failed=0
-check() {  # check <what> <command...>
-    local what="$1"
-    shift
-    if out="$("$@" 2>&1)"; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        echo "FAIL: $what"
-        echo "$out"
-    fi
-}
+source "$(dirname "$0")/checks.sh"
 
 id=io.github.tambly.Tambly
 check "desktop-file-validate" desktop-file-validate "$prefix/share/applications/$id.desktop"

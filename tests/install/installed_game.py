@@ -23,6 +23,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from click_pair import EMPTY, cell_pixels, find_board, screenshot  # noqa: E402
+from xserver import start_xvfb  # noqa: E402
 
 PAIR = ((8, 3), (9, 3))
 MAIN_SIZE = (352, 617)  # the main window's size without a settings file
@@ -195,14 +196,10 @@ def main():
     else:
         print("note: not root, so the game runs as the current user")
 
-    # Xvfb picks a free display itself and names it: other tests may run beside.
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "800x700x24",
-                             "-nolisten", "tcp"], pass_fds=(write_end,),
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as f:
-        display = ":" + f.readline().strip()
+    xvfb, display = start_xvfb(800, 700)
+    if display is None:
+        print("FAIL: Xvfb did not start")
+        return 1
     env = {"DISPLAY": display, "HOME": home, "PATH": "/usr/bin:/bin", "QT_QPA_PLATFORM": "xcb"}
     if user:
         env["USER"] = env["LOGNAME"] = "nobody"
