@@ -236,6 +236,11 @@ def main():
         if not crossed(shot, origin):
             raise Failure("the pair was not crossed out")
         game.no_dialog("crossing the pair")
+        # The cues of the pair loaded the installed sound module (there is no
+        # audio device to hear them, but the module must be found).
+        with open("/proc/%d/maps" % game.proc.pid) as f:
+            if os.path.join(prefix, "lib", "games", "tambly", "tambly_sound.so") not in f.read():
+                raise Failure("the installed sound module was not loaded at the first cue")
 
         game.menu(downs=1, right=1)  # Опции: Right selects "Звук", Down "Показывать заставку"
         game.no_dialog("switching the splash off")
