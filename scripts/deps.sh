@@ -1,25 +1,33 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, whatever the build, the game and the tests
-# still miss. Sourced by play.sh and test.sh.
+# Installs, from Debian's packages, whatever is still missing: play.sh asks for
+# what the game needs to build and run, test.sh for that and what the tests,
+# benchmarks and checks need besides. Sourced by play.sh and test.sh.
 set -euo pipefail
 
-TAMBLY_PACKAGES=(
+TAMBLY_PLAY_PACKAGES=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins
-    libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation2
-    xvfb xdotool x11-utils x11-apps imagemagick
     # What the game needs at run time beyond its libraries: Wayland, Qt's own Russian texts.
     qt6-wayland qt6-translations-l10n
-    # Installed-game tests and the Debian package: Wayland compositor, validators, packaging.
-    weston xwayland desktop-file-utils appstream lintian dpkg-dev fakeroot python3
-    # Fuzz targets: clang's libFuzzer with its sanitizers.
-    clang-14 libclang-rt-14-dev
 )
 
+TAMBLY_TEST_PACKAGES=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    # End-to-end tests: their own X server, a real pointer, screenshots.
+    xvfb xdotool x11-utils x11-apps imagemagick python3
+    # Installed-game tests and the Debian package: Wayland compositor, validators, packaging.
+    weston xwayland desktop-file-utils appstream lintian dpkg-dev fakeroot
+    # Fuzz targets: clang's libFuzzer with its sanitizers.
+    clang-14 libclang-rt-14-dev
+    # The formatting check over the sources.
+    clang-format-14
+)
+
+# Installs those of the given packages that are not installed yet.
 tambly_install_missing() {
     local missing=()
-    for p in "${TAMBLY_PACKAGES[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
