@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "storage/records_file.h"
-#include "windows/app_messages.h"
 #include "ui/interface_font.h"
+#include "ui/message_boxes.h"
 #include "windows/show_over_main.h"
 
 namespace tambly {
@@ -52,7 +52,7 @@ void TForm3::SetErrorReporter(ErrorReporter reportError) {
     if (reportError) {
         reportError_ = std::move(reportError);
     } else {
-        reportError_ = [this](const QString& text) { ShowErrorBox(this, text); };
+        reportError_ = [this](const QString& text) { ShowErrorMessage(this, text); };
     }
 }
 

@@ -10,15 +10,15 @@
 #include <QTest>
 
 #include "ui/interface_font.h"
+#include "tests/support/fake_audio.h"
+#include "tests/support/find_control.h"
+#include "ui/board_view.h"
 #include "ui/main_window.h"
 
 namespace tambly {
 namespace {
 
-struct SilentOutput : AudioOutput {
-    bool available() const override { return false; }
-    bool play(const QString&, QString*) override { return true; }
-};
+using testing::SilentOutput;
 
 class TextFitTest : public ::testing::Test {
   protected:
@@ -42,20 +42,20 @@ class TextFitTest : public ::testing::Test {
 };
 
 TEST_F(TextFitTest, EveryMovesMessageShowsWhole) {
-    ExpectTheInterfaceFace(form->Label1);
+    ExpectTheInterfaceFace(testing::Find<QLabel>(*form, "Label1"));
     const int edge = form->client()->width();
     int widest = 0;
     for (int moves = 1; moves <= 999; ++moves) {
         const std::string text = Game::MovesLeftText(moves);
         form->SetMessage(text);
         const int width =
-            QFontMetrics(form->Label1->font()).horizontalAdvance(form->Label1->text());
+            QFontMetrics(testing::Find<QLabel>(*form, "Label1")->font()).horizontalAdvance(testing::Find<QLabel>(*form, "Label1")->text());
         widest = std::max(widest, width);
-        ASSERT_LE(form->Label1->x() + width, edge) << text << " is " << width << " px wide";
-        ASSERT_LE(form->Label1->geometry().right(), edge - 1) << text;
+        ASSERT_LE(testing::Find<QLabel>(*form, "Label1")->x() + width, edge) << text << " is " << width << " px wide";
+        ASSERT_LE(testing::Find<QLabel>(*form, "Label1")->geometry().right(), edge - 1) << text;
     }
     // The longest phrase is among them.
-    EXPECT_EQ(widest, QFontMetrics(form->Label1->font())
+    EXPECT_EQ(widest, QFontMetrics(testing::Find<QLabel>(*form, "Label1")->font())
                           .horizontalAdvance(QString::fromStdString(Game::MovesLeftText(999))));
 }
 
@@ -64,7 +64,7 @@ TEST_F(TextFitTest, CountersKeepTheGapOfTheLayout) {
     // layout leaves some 6 px between a caption's last letter and the number.
     constexpr int kGap = 6;
     for (auto [caption, counter] :
-         {std::pair{form->Label2, form->Label4}, std::pair{form->Label3, form->Label5}}) {
+         {std::pair{testing::Find<QLabel>(*form, "Label2"), testing::Find<QLabel>(*form, "Label4")}, std::pair{testing::Find<QLabel>(*form, "Label3"), testing::Find<QLabel>(*form, "Label5")}}) {
         ExpectTheInterfaceFace(caption);
         ExpectTheInterfaceFace(counter);
         const int width = QFontMetrics(caption->font()).horizontalAdvance(caption->text());
