@@ -17,6 +17,7 @@
 #include "storage/saved_game_file.h"
 #include "storage/settings_file.h"
 #include "ui/board_view.h"
+#include "ui/hand_layout.h"
 #include "ui/interface_font.h"
 #include "ui/message_boxes.h"
 #include "ui/scaled_art.h"
@@ -33,14 +34,6 @@ QIcon MenuIcon(const char* path) {
     QPixmap pixmap(QString::fromLatin1(path));
     pixmap.setMask(pixmap.createMaskFromColor(QColor(255, 0, 0), Qt::MaskInColor));
     return QIcon(pixmap);
-}
-
-QLabel* MakeLabel(const QString& name, const QString& text, int x, int y, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
 }
 
 QWidget* MakeBorder(const QString& name, QRect geometry, int lineWidth, QWidget* parent) {
@@ -119,7 +112,7 @@ void TForm1::BuildControls() {
     connect(rewrite, &QToolButton::clicked, this, [this] { game_.SpeedButton1Click(); });
     SpeedButton1 = rewrite;
 
-    Label1 = MakeLabel(QStringLiteral("Label1"), QString(), 256, 112, client_);
+    Label1 = MakeLabel(client_, "Label1", QString(), 256, 112);
 
     SpeedButton2 = new QToolButton(client_);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
@@ -135,10 +128,10 @@ void TForm1::BuildControls() {
     SpeedButton3->setGeometry(256, 200, 73, 73);
     SpeedButton3->setEnabled(false);
 
-    Label2 = MakeLabel(QStringLiteral("Label2"), QStringLiteral("Ходов:"), 264, 216, client_);
-    Label4 = MakeLabel(QStringLiteral("Label4"), QStringLiteral("0"), 304, 216, client_);
-    Label3 = MakeLabel(QStringLiteral("Label3"), QStringLiteral("Строк:"), 264, 240, client_);
-    Label5 = MakeLabel(QStringLiteral("Label5"), QStringLiteral("3"), 304, 240, client_);
+    Label2 = MakeLabel(client_, "Label2", QStringLiteral("Ходов:"), 264, 216);
+    Label4 = MakeLabel(client_, "Label4", QStringLiteral("0"), 304, 216);
+    Label3 = MakeLabel(client_, "Label3", QStringLiteral("Строк:"), 264, 240);
+    Label5 = MakeLabel(client_, "Label5", QStringLiteral("3"), 304, 240);
 
     StatusBar1 = new QWidget(client_);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "storage/records_file.h"
-#include "ui/interface_font.h"
+#include "ui/hand_layout.h"
 #include "ui/message_boxes.h"
 #include "windows/show_over_main.h"
 
@@ -18,13 +18,10 @@ TForm3::TForm3(QWidget* mainWindow, const QString& recordsPath, ErrorReporter re
       recordsPath_(recordsPath) {
     SetErrorReporter(std::move(reportError));
 
-    setWindowTitle(QStringLiteral("Рекорды"));
-    setFont(InterfaceFont());
-    setFixedSize(288, 216);
     // Closing only hides the window; an open records window must never keep
     // the game running after the main window has gone.
+    SetUpSecondaryWindow(this, QStringLiteral("Рекорды"), QSize(288, 216));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setAttribute(Qt::WA_QuitOnClose, false);
 
     Label1 = new QLabel(QStringLiteral("Имя победителя и количество строк за которые пройдена игра"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -16,6 +16,7 @@
 
 #include "game/records_entry.h"
 #include "storage/records_file.h"
+#include "tests/support/hand_layout_check.h"
 #include "windows/records_form.h"
 
 using tambly::TForm3;
@@ -113,9 +114,7 @@ private slots:
         QFETCH(QRect, geometry);
         ErrorLog log;
         TForm3 form(nullptr, RecordsPath(), log.Reporter());
-        auto* control = form.findChild<QWidget*>(name);
-        QVERIFY(control != nullptr);
-        QCOMPARE(control->geometry(), geometry);
+        tambly::testing::CheckControlPlace(form, name, geometry.topLeft(), geometry.size());
     }
 
     void controlsCarryTheirTexts() {
