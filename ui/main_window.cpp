@@ -199,6 +199,7 @@ void TForm1::BuildMenu() {
     connect(Exit1, &QAction::triggered, this, &QWidget::close);
     connect(Help2, &QAction::triggered, this, &TForm1::ShowHelpRequested);
     connect(About1, &QAction::triggered, this, &TForm1::ShowAboutRequested);
+    connect(Showlogo1, &QAction::toggled, this, &TForm1::ShowLogoChanged);
 }
 
 void TForm1::FormCreate() {

@@ -71,6 +71,8 @@ signals:
     void ShowRecordsRequested();
     void ShowHelpRequested();
     void ShowAboutRequested();
+    // The "Показывать заставку" mark has changed.
+    void ShowLogoChanged(bool on);
 
 public:
     // GameHost

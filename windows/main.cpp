@@ -33,8 +33,12 @@ int main(int argc, char* argv[]) {
     auto form1 = std::make_unique<tambly::TForm1>(tambly::SettingsFilePath(), nullptr,
                                                   std::make_unique<tambly::MessageBoxDialogs>());
     // The splash stands alone (no parent: its window must not follow the main
-    // window's); the std::function hops into form1 are the splash's own.
-    tambly::TForm2 form2([&] { return form1->ShowLogoOn(); }, [&] { form1->show(); });
+    // window's) and only talks to the main window through signals, which Qt
+    // drops when either side goes.
+    tambly::TForm2 form2;
+    form2.SetShowLogo(form1->ShowLogoOn());
+    QObject::connect(form1.get(), &tambly::TForm1::ShowLogoChanged, &form2, &tambly::TForm2::SetShowLogo);
+    QObject::connect(&form2, &tambly::TForm2::ShowMainWindow, form1.get(), &QWidget::show);
     auto* form3 = new tambly::TForm3(form1.get());
     auto* form4 = new tambly::TForm4(form1.get());
     auto* form5 = new tambly::TForm5(form1.get());

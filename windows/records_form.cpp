@@ -102,11 +102,7 @@ void TForm3::closeEvent(QCloseEvent* event) {
     // FormClose: the list goes to disk at every close. If it cannot, the window
     // stays open with its list so the player sees that something is wrong and
     // every further close tries again.
-    if (WriteList()) {
-        event->accept();
-    } else {
-        event->ignore();
-    }
+    event->setAccepted(WriteList());
 }
 
 }  // namespace tambly
