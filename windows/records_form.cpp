@@ -12,11 +12,12 @@
 
 namespace tambly {
 
-TForm3::TForm3(QWidget* mainWindow, const QString& recordsPath, ErrorReporter reportError)
+TForm3::TForm3(QWidget* mainWindow, const QString& recordsPath, std::unique_ptr<Dialogs> dialogs)
     : QWidget(mainWindow, Qt::Tool),
       mainWindow_(mainWindow),
-      recordsPath_(recordsPath) {
-    SetErrorReporter(std::move(reportError));
+      recordsPath_(recordsPath),
+      dialogs_(std::move(dialogs)) {
+    if (!dialogs_) dialogs_ = std::make_unique<MessageBoxDialogs>();
 
     // Closing only hides the window; an open records window must never keep
     // the game running after the main window has gone.
@@ -45,20 +46,14 @@ TForm3::TForm3(QWidget* mainWindow, const QString& recordsPath, ErrorReporter re
     FormCreate();
 }
 
-void TForm3::SetErrorReporter(ErrorReporter reportError) {
-    if (reportError) {
-        reportError_ = std::move(reportError);
-    } else {
-        reportError_ = [this](const QString& text) { ShowErrorMessage(this, text); };
-    }
-}
+TForm3::~TForm3() = default;
 
 void TForm3::FormCreate() {
     QStringList entries;
     QString error;
     if (!ReadRecordsFile(recordsPath_, &entries, &error)) {
         // Start-up goes on with an empty list; the next write replaces the file.
-        reportError_(error);
+        dialogs_->ShowError(this, error);
         return;
     }
     ListBox1->addItems(entries);
@@ -78,7 +73,7 @@ bool TForm3::WriteList() {
     unwritten_ = !(AppPaths::ForThisProgram().MakeFolderFor(GameFile::Records, &error) &&
                    WriteRecordsFile(recordsPath_, Entries(), &error));
     if (unwritten_) {
-        reportError_(error);
+        dialogs_->ShowError(this, error);
     }
     return !unwritten_;
 }

@@ -66,9 +66,10 @@ class EndOfProgramTest : public QObject {
         dialogs.answer = false;  // "Отмена": leave without saving the game
         TForm1 form1(settingsPath, std::make_unique<SilentOutput>(),
                      std::make_unique<FakeDialogs>(dialogs));
-        QStringList recordErrors;
+        DialogLog recordDialogs;
+        const QStringList& recordErrors = recordDialogs.errors;
         TForm3 form3(&form1, QString::fromLatin1(tambly::RecordsFile),
-                     [&](const QString& e) { recordErrors.append(e); });
+                     std::make_unique<FakeDialogs>(recordDialogs));
         connect(&form1, &TForm1::ShowRecordsRequested, &form3, &TForm3::ShowRecords);
         form3.ListBox1->addItem(kEntry);
         // A directory in the file's place is already reported as unreadable.
@@ -129,9 +130,10 @@ class EndOfProgramTest : public QObject {
         dialogs.answer = false;
         TForm1 form1(dir().filePath(QStringLiteral("kelvor.ini")), std::make_unique<SilentOutput>(),
                      std::make_unique<FakeDialogs>(dialogs));
-        QStringList recordErrors;
+        DialogLog recordDialogs;
+        const QStringList& recordErrors = recordDialogs.errors;
         TForm3 form3(&form1, QString::fromLatin1(tambly::RecordsFile),
-                     [&](const QString& e) { recordErrors.append(e); });
+                     std::make_unique<FakeDialogs>(recordDialogs));
         form3.AddEntry(kEntry);
         // Taking the directory away now: a write at the end would fail loudly.
         QVERIFY(QFile::remove(QStringLiteral("Data/champions.sav")));
