@@ -10,7 +10,7 @@ class QWidget;
 namespace tambly {
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs();
 
     // Each box stands over `parent` (the window that asks).

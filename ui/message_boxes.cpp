@@ -77,7 +77,9 @@ QString AskText(QWidget* parent, const QString& caption, const QString& prompt,
 
 Dialogs::~Dialogs() = default;
 
-void MessageBoxDialogs::ShowInfo(QWidget* parent, const QString& text) { ShowInfoBox(parent, text); }
+void MessageBoxDialogs::ShowInfo(QWidget* parent, const QString& text) {
+    ShowInfoBox(parent, text);
+}
 
 void MessageBoxDialogs::ShowError(QWidget* parent, const QString& text) {
     ShowErrorMessage(parent, text);

@@ -25,7 +25,7 @@ QString AskText(QWidget* parent, const QString& caption, const QString& prompt,
 
 // The boxes above, as the main window's dialogs.
 class MessageBoxDialogs : public Dialogs {
-public:
+  public:
     void ShowInfo(QWidget* parent, const QString& text) override;
     void ShowError(QWidget* parent, const QString& text) override;
     bool Confirm(QWidget* parent, const QString& text) override;

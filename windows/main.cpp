@@ -37,17 +37,21 @@ int main(int argc, char* argv[]) {
     // drops when either side goes.
     tambly::TForm2 form2;
     form2.SetShowLogo(form1->ShowLogoOn());
-    QObject::connect(form1.get(), &tambly::TForm1::ShowLogoChanged, &form2, &tambly::TForm2::SetShowLogo);
+    QObject::connect(form1.get(), &tambly::TForm1::ShowLogoChanged, &form2,
+                     &tambly::TForm2::SetShowLogo);
     QObject::connect(&form2, &tambly::TForm2::ShowMainWindow, form1.get(), &QWidget::show);
     auto* form3 = new tambly::TForm3(form1.get());
     auto* form4 = new tambly::TForm4(form1.get());
     auto* form5 = new tambly::TForm5(form1.get());
 
-    QObject::connect(form1.get(), &tambly::TForm1::RecordsEntryAdded, form3, &tambly::TForm3::AddEntry);
+    QObject::connect(form1.get(), &tambly::TForm1::RecordsEntryAdded, form3,
+                     &tambly::TForm3::AddEntry);
     QObject::connect(form1.get(), &tambly::TForm1::ShowRecordsRequested, form3,
                      &tambly::TForm3::ShowRecords);
-    QObject::connect(form1.get(), &tambly::TForm1::ShowAboutRequested, form4, &tambly::TForm4::ShowAbout);
-    QObject::connect(form1.get(), &tambly::TForm1::ShowHelpRequested, form5, &tambly::TForm5::ShowHelp);
+    QObject::connect(form1.get(), &tambly::TForm1::ShowAboutRequested, form4,
+                     &tambly::TForm4::ShowAbout);
+    QObject::connect(form1.get(), &tambly::TForm1::ShowHelpRequested, form5,
+                     &tambly::TForm5::ShowHelp);
 
     return tambly::RunMessageLoop(*form1, *form3);
 }

@@ -15,7 +15,7 @@ struct SilentOutput : AudioOutput {
 };
 
 class RecordingOutput : public AudioOutput {
-public:
+  public:
     explicit RecordingOutput(QStringList* played) : played_(played) {}
     bool available() const override { return true; }
     bool play(const QString& path, QString*) override {
@@ -23,7 +23,7 @@ public:
         return true;
     }
 
-private:
+  private:
     QStringList* played_;
 };
 

@@ -16,7 +16,7 @@ struct DialogLog {
 };
 
 class FakeDialogs : public Dialogs {
-public:
+  public:
     explicit FakeDialogs(DialogLog& log) : log_(log) {}
 
     void ShowInfo(QWidget*, const QString& text) override { log_.infos.append(text); }
@@ -30,7 +30,7 @@ public:
         return initial;
     }
 
-private:
+  private:
     DialogLog& log_;
 };
 

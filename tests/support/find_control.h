@@ -2,11 +2,10 @@
 // A window's control found by its object name, as the player's tools and the
 // tests see it. A missing control throws, which fails the test at that line.
 
-#include <stdexcept>
-#include <string>
-
 #include <QObject>
 #include <QString>
+#include <stdexcept>
+#include <string>
 
 namespace tambly::testing {
 

@@ -13,7 +13,8 @@ namespace tambly::testing {
 
 // `name` stands at `place` with exactly `size`, or, where `size` is empty
 // (a label sized to its text), at least as large as its text needs.
-inline void CheckControlPlace(const QWidget& window, const QString& name, QPoint place, QSize size) {
+inline void CheckControlPlace(const QWidget& window, const QString& name, QPoint place,
+                              QSize size) {
     auto* control = window.findChild<QWidget*>(name);
     QVERIFY(control != nullptr);
     QCOMPARE(control->pos(), place);

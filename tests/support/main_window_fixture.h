@@ -2,13 +2,12 @@
 // The main window over a temporary current directory that holds the game's
 // "Data" folder, its boxes answered by FakeDialogs into `dialogs`.
 
-#include <memory>
-
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "tests/support/fake_dialogs.h"
 #include "tests/support/find_control.h"
@@ -17,7 +16,7 @@
 namespace tambly::testing {
 
 class MainWindowFixture : public ::testing::Test {
-protected:
+  protected:
     // Makes Data, and Data/Sound with an empty file for each of `cues`, then
     // the window (hidden) playing through `audio`.
     void MakeWindow(std::unique_ptr<AudioOutput> audio,
@@ -30,8 +29,8 @@ protected:
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         }
         QDir::setCurrent(dir.path());
-        form = std::make_unique<TForm1>(dir.filePath(QStringLiteral("kelvor.ini")), std::move(audio),
-                                        std::make_unique<FakeDialogs>(dialogs));
+        form = std::make_unique<TForm1>(dir.filePath(QStringLiteral("kelvor.ini")),
+                                        std::move(audio), std::make_unique<FakeDialogs>(dialogs));
     }
 
     void TearDown() override {

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/board_view.h"
 #include "tests/support/fake_audio.h"
 #include "tests/support/find_control.h"
 #include "ui/board_view.h"
@@ -77,7 +76,8 @@ class GridScaleTest : public ::testing::Test {
 
         const qreal columnX = kBoardLeftEdge + 12.5;
         const std::vector<int> down =
-            GridRuns(shot, Device({columnX, 0}), Device({columnX, testing::Find<QWidget>(*form, "StatusBar1")->y() - 1.0}));
+            GridRuns(shot, Device({columnX, 0}),
+                     Device({columnX, testing::Find<QWidget>(*form, "StatusBar1")->y() - 1.0}));
         ASSERT_GE(down.size(), 5u);
         EXPECT_EQ(down, std::vector<int>(down.size(), width));
     }
@@ -98,10 +98,12 @@ TEST_F(GridScaleTest, GridLinesAreOneWidthOnScreen) {
     // limit allows that for some window heights).
     for (int step = 0; step < 100; ++step) form->Scrolling(-kCellPitch);
     ExpectEvenLines("bottom of the board");
-    if (testing::Find<QWidget>(*form, "BottomBorder")->y() < testing::Find<QWidget>(*form, "StatusBar1")->y()) {
+    if (testing::Find<QWidget>(*form, "BottomBorder")->y() <
+        testing::Find<QWidget>(*form, "StatusBar1")->y()) {
         const qreal x = kBoardLeftEdge + 12.5;
         const QImage shot = form->grab().toImage();
-        const QPoint border = Device({x, static_cast<qreal>(testing::Find<QWidget>(*form, "BottomBorder")->y())});
+        const QPoint border =
+            Device({x, static_cast<qreal>(testing::Find<QWidget>(*form, "BottomBorder")->y())});
         EXPECT_EQ(shot.pixel(border), TForm1::kGridColour) << "bottom border line missing";
     }
 }
@@ -110,7 +112,8 @@ TEST_F(GridScaleTest, GridLinesAreOneWidthOnScreen) {
 // pixels, not from the 1x picture blown up.
 TEST_F(GridScaleTest, RewriteArrowHasTheScreensPixels) {
     QPixmap arrow;
-    for (const QLabel* part : testing::Find<QAbstractButton>(*form, "SpeedButton1")->findChildren<QLabel*>()) {
+    for (const QLabel* part :
+         testing::Find<QAbstractButton>(*form, "SpeedButton1")->findChildren<QLabel*>()) {
         if (!part->pixmap().isNull()) arrow = part->pixmap();
     }
     ASSERT_FALSE(arrow.isNull());

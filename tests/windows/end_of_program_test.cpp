@@ -86,7 +86,8 @@ class EndOfProgramTest : public QObject {
         if (dataAppearsBeforeTheEnd) QVERIFY(QDir(dir().path()).mkpath(QStringLiteral("Data")));
 
         bool hung = false;
-        QTimer::singleShot(0, &form1, [&] { tambly::testing::Find<QAction>(form1, "Exit1")->trigger(); });
+        QTimer::singleShot(0, &form1,
+                           [&] { tambly::testing::Find<QAction>(form1, "Exit1")->trigger(); });
         QTimer watchdog;
         watchdog.setSingleShot(true);
         connect(&watchdog, &QTimer::timeout, [&] {
