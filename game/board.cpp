@@ -21,7 +21,6 @@ void Game::NewBoard() {
     SecondPick = kNoPick;
     LastCell = {9, 3};
     AnimKind = 0;
-    ComboCount = 0;
     MovesMade = 0;
     LinesWritten = 3;
     host_.SetMessage("");

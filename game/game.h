@@ -49,7 +49,6 @@ public:
     std::int32_t MovesMade = 0;
     std::int32_t LinesWritten = 3;
     std::int32_t AnimKind = 0;
-    std::int32_t ComboCount = 0;
     std::int32_t AnimFrame = 0;
     std::int32_t RemovedLineTop = 0;
 

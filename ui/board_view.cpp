@@ -39,17 +39,17 @@ void BoardEdge::paintEvent(QPaintEvent*) {
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && onLeftPress) {
+    if (event->button() == Qt::LeftButton) {
         const QPoint p = event->position().toPoint();
-        onLeftPress(p.x(), p.y());
+        emit LeftPressed(p.x(), p.y());
     }
 }
 
 void BoardView::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && onLeftRelease) {
+    if (event->button() == Qt::LeftButton) {
         // Whole pixels, as the rules count them.
         const QPointF p = event->position();
-        onLeftRelease(static_cast<int>(p.x()), static_cast<int>(p.y()));
+        emit LeftReleased(static_cast<int>(p.x()), static_cast<int>(p.y()));
     }
 }
 

@@ -2,8 +2,6 @@
 // The board image on screen (Image2): shows the board picture and hands left
 // button presses and releases, in pixels of the image, to the rules.
 
-#include <functional>
-
 #include <QWidget>
 
 namespace tambly {
@@ -15,11 +13,12 @@ class BoardView : public QWidget {
 public:
     BoardView(const BoardPicture& picture, QWidget* parent);
 
-    // Called with the pointer's position relative to the image's top-left
-    // corner. Qt keeps the mouse with this widget while the button is held, so
-    // a release can lie outside the image, even at negative positions.
-    std::function<void(int x, int y)> onLeftPress;
-    std::function<void(int x, int y)> onLeftRelease;
+signals:
+    // The left button, with the pointer's position relative to the image's
+    // top-left corner. Qt keeps the mouse with this widget while the button is
+    // held, so a release can lie outside the image, even at negative positions.
+    void LeftPressed(int x, int y);
+    void LeftReleased(int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

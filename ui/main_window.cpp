@@ -17,6 +17,7 @@
 #include "storage/saved_game_file.h"
 #include "storage/settings_file.h"
 #include "ui/board_view.h"
+#include "ui/hand_layout.h"
 #include "ui/interface_font.h"
 #include "ui/message_boxes.h"
 #include "ui/scaled_art.h"
@@ -35,14 +36,6 @@ QIcon MenuIcon(const char* path) {
     return QIcon(pixmap);
 }
 
-QLabel* MakeLabel(const QString& name, const QString& text, int x, int y, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
-
 QWidget* MakeBorder(const QString& name, QRect geometry, int lineWidth, QWidget* parent) {
     const Qt::Orientation orientation = geometry.width() == 1 ? Qt::Vertical : Qt::Horizontal;
     auto* border = new BoardEdge(orientation, lineWidth, QColor::fromRgb(TForm1::kGridColour), parent);
@@ -53,17 +46,26 @@ QWidget* MakeBorder(const QString& name, QRect geometry, int lineWidth, QWidget*
 
 }  // namespace
 
-TForm1::TForm1(QString settingsPath, std::unique_ptr<AudioOutput> audio, QWidget* parent)
-    : QMainWindow(parent), settingsPath_(std::move(settingsPath)), audio_(std::move(audio)) {
+TForm1::TForm1(QString settingsPath, std::unique_ptr<AudioOutput> audio,
+               std::unique_ptr<Dialogs> dialogs, QWidget* parent)
+    : QMainWindow(parent),
+      settingsPath_(std::move(settingsPath)),
+      audio_(std::move(audio)),
+      dialogs_(std::move(dialogs)) {
     setWindowTitle(QStringLiteral("Тамбли 2.0 beta"));
     picture_ = std::make_unique<BoardPicture>(BoardPicture::fromResources(qApp->devicePixelRatio()));
-    if (!audio_)
-        audio_ = std::make_unique<QtAudioOutput>([this](const QString& e) { ShowError(e); });
-    cues_ = std::make_unique<SoundCues>(
-        *audio_, game_.ComboCount, [this] { return SoundOn(); },
-        [this](const QString& e) { ShowError(e); });
+    if (!dialogs_) dialogs_ = std::make_unique<MessageBoxDialogs>();
+    if (!audio_) {
+        auto output = std::make_unique<QtAudioOutput>();
+        connect(output.get(), &QtAudioOutput::PlayFailed, this, &TForm1::ShowError);
+        audio_ = std::move(output);
+    }
+    cues_ = std::make_unique<SoundCues>(*audio_);
+    connect(cues_.get(), &SoundCues::PlayFailed, this, &TForm1::ShowError);
     BuildControls();
     BuildMenu();
+    cues_->SetSoundOn(Sound1->isChecked());
+    connect(Sound1, &QAction::toggled, cues_.get(), &SoundCues::SetSoundOn);
     client_->setMinimumSize(kMinimumClient);
     setMinimumSize(minimumSizeHint());
     resize(352, 617);
@@ -81,8 +83,8 @@ void TForm1::BuildControls() {
 
     Image2 = new BoardView(*picture_, client_);
     Image2->move(kBoardLeft, 0);
-    Image2->onLeftPress = [this](int x, int y) { game_.BoardMouseDown(x, y); };
-    Image2->onLeftRelease = [this](int x, int y) { game_.BoardMouseUp(x, y); };
+    connect(Image2, &BoardView::LeftPressed, this, &TForm1::BoardPressed);
+    connect(Image2, &BoardView::LeftReleased, this, &TForm1::BoardReleased);
 
     const int line = picture_->lineWidth();
     RightBorder = MakeBorder(QStringLiteral("RightBorder"),
@@ -110,7 +112,7 @@ void TForm1::BuildControls() {
     connect(rewrite, &QToolButton::clicked, this, [this] { game_.SpeedButton1Click(); });
     SpeedButton1 = rewrite;
 
-    Label1 = MakeLabel(QStringLiteral("Label1"), QString(), 256, 112, client_);
+    Label1 = MakeLabel(client_, "Label1", QString(), 256, 112);
 
     SpeedButton2 = new QToolButton(client_);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
@@ -126,10 +128,10 @@ void TForm1::BuildControls() {
     SpeedButton3->setGeometry(256, 200, 73, 73);
     SpeedButton3->setEnabled(false);
 
-    Label2 = MakeLabel(QStringLiteral("Label2"), QStringLiteral("Ходов:"), 264, 216, client_);
-    Label4 = MakeLabel(QStringLiteral("Label4"), QStringLiteral("0"), 304, 216, client_);
-    Label3 = MakeLabel(QStringLiteral("Label3"), QStringLiteral("Строк:"), 264, 240, client_);
-    Label5 = MakeLabel(QStringLiteral("Label5"), QStringLiteral("3"), 304, 240, client_);
+    Label2 = MakeLabel(client_, "Label2", QStringLiteral("Ходов:"), 264, 216);
+    Label4 = MakeLabel(client_, "Label4", QStringLiteral("0"), 304, 216);
+    Label3 = MakeLabel(client_, "Label3", QStringLiteral("Строк:"), 264, 240);
+    Label5 = MakeLabel(client_, "Label5", QStringLiteral("3"), 304, 240);
 
     StatusBar1 = new QWidget(client_);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -148,9 +150,11 @@ void TForm1::BuildControls() {
     LayOutStatusBar();
 
     Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(kBlinkIntervalMs);
     connect(Timer1, &QTimer::timeout, this, [this] { game_.Timer1Timer(); });
     Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(kSlideIntervalMs);
     connect(Timer2, &QTimer::timeout, this, [this] { game_.Timer2Timer(); });
 }
@@ -191,14 +195,17 @@ void TForm1::BuildMenu() {
     connect(New1, &QAction::triggered, this, [this] { New1Click(); });
     connect(Save1, &QAction::triggered, this, [this] { Save1Click(); });
     connect(Open1, &QAction::triggered, this, [this] { Open1Click(); });
-    connect(Score1, &QAction::triggered, this, [this] { if (onShowRecords) onShowRecords(); });
+    connect(Score1, &QAction::triggered, this, &TForm1::ShowRecordsRequested);
     connect(Exit1, &QAction::triggered, this, &QWidget::close);
-    connect(Help2, &QAction::triggered, this, [this] { if (onShowHelp) onShowHelp(); });
-    connect(About1, &QAction::triggered, this, [this] { if (onShowAbout) onShowAbout(); });
+    connect(Help2, &QAction::triggered, this, &TForm1::ShowHelpRequested);
+    connect(About1, &QAction::triggered, this, &TForm1::ShowAboutRequested);
+    connect(Showlogo1, &QAction::toggled, this, &TForm1::ShowLogoChanged);
 }
 
 void TForm1::FormCreate() {
     game_.NewBoard();
+    // The clear sound's escalation starts again with every board.
+    cues_->ResetCombo();
     // The pencil's tip is its hot spot.
     Image2->setCursor(QCursor(QPixmap(QStringLiteral(":/images/pen_cursor.png")), 0, 0));
     // The digit font is bold from the picture's creation, and Qt paints every
@@ -352,12 +359,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
     emit Closed();
 }
 
-void TForm1::ShowError(const QString& text) {
-    if (errorHook)
-        errorHook(text);
-    else
-        ShowErrorMessage(this, text);
-}
+void TForm1::ShowError(const QString& text) { dialogs_->ShowError(this, text); }
+
+void TForm1::BoardPressed(int x, int y) { game_.BoardMouseDown(x, y); }
+
+void TForm1::BoardReleased(int x, int y) { game_.BoardMouseUp(x, y); }
 
 // --- GameHost -----------------------------------------------------------
 
@@ -433,26 +439,15 @@ void TForm1::StopTimer2() { Timer2->stop(); }
 
 void TForm1::PlayCue(const std::string& name) { cues_->PlayCue(name); }
 
-void TForm1::AddRecordsEntry(const std::string& entry) {
-    if (onRecordsEntry) onRecordsEntry(Q(entry));
-}
+void TForm1::AddRecordsEntry(const std::string& entry) { emit RecordsEntryAdded(Q(entry)); }
 
-void TForm1::ShowInfo(const std::string& text) {
-    if (infoHook)
-        infoHook(Q(text));
-    else
-        ShowInfoBox(this, Q(text));
-}
+void TForm1::ShowInfo(const std::string& text) { dialogs_->ShowInfo(this, Q(text)); }
 
-bool TForm1::Confirm(const std::string& text) {
-    return confirmHook ? confirmHook(Q(text)) : AskConfirmation(this, Q(text));
-}
+bool TForm1::Confirm(const std::string& text) { return dialogs_->Confirm(this, Q(text)); }
 
 std::string TForm1::AskName(const std::string& caption, const std::string& prompt,
                             const std::string& initial) {
-    const QString name = askNameHook ? askNameHook(Q(caption), Q(prompt), Q(initial))
-                                     : AskText(this, Q(caption), Q(prompt), Q(initial));
-    return name.toStdString();
+    return dialogs_->AskText(this, Q(caption), Q(prompt), Q(initial)).toStdString();
 }
 
 void TForm1::Pause(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }

@@ -2,8 +2,11 @@
 // The main window TForm1: the board on the left, the rewrite and undo buttons,
 // the message line and the counters on the right, the status bar and the menu.
 // It is the rules' host: everything the rules show, play or ask goes through it.
+// A move on screen: BoardView's LeftPressed/LeftReleased signals reach
+// BoardPressed/BoardReleased here, which call the rules (Game); the rules
+// draw through the GameHost calls below into the BoardPicture and ask the
+// board image to repaint.
 
-#include <functional>
 #include <memory>
 
 #include <QAction>
@@ -14,6 +17,7 @@
 #include "game/game.h"
 #include "game/game_host.h"
 #include "ui/board_picture.h"
+#include "ui/dialogs.h"
 #include "ui/sound_cues.h"
 
 class QAbstractButton;
@@ -37,19 +41,14 @@ public:
     static constexpr QSize kMinimumClient{256 + 73 + kBoardLeft, 40 + 65 + kBoardLeft + kStatusBarHeight};
 
     // settingsPath: where "kelvor.ini" is read and written; audio: the sound
-    // output (a real one when null).
+    // output (a real one when null); dialogs: the boxes the window asks and
+    // tells through (the real message boxes when null).
     explicit TForm1(QString settingsPath, std::unique_ptr<AudioOutput> audio = nullptr,
-                    QWidget* parent = nullptr);
+                    std::unique_ptr<Dialogs> dialogs = nullptr, QWidget* parent = nullptr);
     ~TForm1() override;
 
     Game& game() { return game_; }
     const BoardPicture& picture() const { return *picture_; }
-
-    // Wiring to the secondary windows, made by the program entry.
-    std::function<void(const QString&)> onRecordsEntry;
-    std::function<void()> onShowRecords;
-    std::function<void()> onShowHelp;
-    std::function<void()> onShowAbout;
 
     bool SoundOn() const { return Sound1->isChecked(); }
     bool ShowLogoOn() const { return Showlogo1->isChecked(); }
@@ -66,9 +65,16 @@ signals:
     // The window has accepted a close: the program is to end, whatever other
     // window is still open.
     void Closed();
+    // A won game's line for the records window.
+    void RecordsEntryAdded(const QString& entry);
+    // The menu asks for the records, Help and About windows.
+    void ShowRecordsRequested();
+    void ShowHelpRequested();
+    void ShowAboutRequested();
+    // The "Показывать заставку" mark has changed.
+    void ShowLogoChanged(bool on);
 
 public:
-
     // GameHost
     void DrawSprite(int column, int line, Frame frame) override;
     void DrawDigit(int column, int line, int digit) override;
@@ -97,7 +103,35 @@ public:
                         const std::string& initial) override;
     void Pause(int ms) override;
 
-    // The controls, by their names.
+    // The client area: everything under the menu bar, status bar included.
+    QWidget* client() const { return client_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    // The board image's left button, in pixels of the image.
+    void BoardPressed(int x, int y);
+    void BoardReleased(int x, int y);
+    void ShowError(const QString& text);
+
+private:
+    void BuildControls();
+    void BuildMenu();
+    // The set-up sequence; a new game runs it again without making the
+    // borders and the slide bitmap, which live as long as the window.
+    void FormCreate();
+    void ApplySettings();
+    // Moves and resizes the window to `wanted`, kept on the screen it is on.
+    void PlaceOnScreen(QPoint position, QSize size);
+    void FormResize();
+    // The window's own OK/Cancel question (new game, load, save on close).
+    bool Confirm(const std::string& text);
+    void LayOutStatusBar();
+
+    // The controls, by their names (also their object names).
     BoardView* Image2 = nullptr;
     QWidget* RightBorder = nullptr;
     QWidget* BottomBorder = nullptr;
@@ -123,40 +157,12 @@ public:
     QAction* Help2 = nullptr;
     QAction* About1 = nullptr;
 
-    // The client area: everything under the menu bar, status bar included.
-    QWidget* client() const { return client_; }
-
-    // Test hooks: dialogs can be answered without a person.
-    std::function<bool(const QString&)> confirmHook;
-    std::function<QString(const QString&, const QString&, const QString&)> askNameHook;
-    std::function<void(const QString&)> infoHook;
-    std::function<void(const QString&)> errorHook;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void BuildControls();
-    void BuildMenu();
-    // The set-up sequence; a new game runs it again without making the
-    // borders and the slide bitmap, which live as long as the window.
-    void FormCreate();
-    void ApplySettings();
-    // Moves and resizes the window to `wanted`, kept on the screen it is on.
-    void PlaceOnScreen(QPoint position, QSize size);
-    void FormResize();
-    void ShowError(const QString& text);
-    // The window's own OK/Cancel question (new game, load, save on close).
-    bool Confirm(const std::string& text);
-    void LayOutStatusBar();
-
     QString settingsPath_;
     int wheelPending_ = 0;  // a fine-grained wheel's turn not yet a whole step
     QWidget* client_ = nullptr;
     std::unique_ptr<BoardPicture> picture_;
     std::unique_ptr<AudioOutput> audio_;
+    std::unique_ptr<Dialogs> dialogs_;
     std::unique_ptr<SoundCues> cues_;
     Game game_{*this};
 };

@@ -75,4 +75,23 @@ QString AskText(QWidget* parent, const QString& caption, const QString& prompt,
     return dialog.exec() == QDialog::Accepted ? field->text() : initial;
 }
 
+Dialogs::~Dialogs() = default;
+
+void MessageBoxDialogs::ShowInfo(QWidget* parent, const QString& text) {
+    ShowInfoBox(parent, text);
+}
+
+void MessageBoxDialogs::ShowError(QWidget* parent, const QString& text) {
+    ShowErrorMessage(parent, text);
+}
+
+bool MessageBoxDialogs::Confirm(QWidget* parent, const QString& text) {
+    return AskConfirmation(parent, text);
+}
+
+QString MessageBoxDialogs::AskText(QWidget* parent, const QString& caption, const QString& prompt,
+                                   const QString& initial) {
+    return tambly::AskText(parent, caption, prompt, initial);
+}
+
 }  // namespace tambly

@@ -1,8 +1,11 @@
 #pragma once
 // The game's dialogs: message boxes titled with the application title and
-// Russian buttons, and the winner's name dialog.
+// Russian buttons, and the winner's name dialog. Every window of the game
+// shows its boxes through these.
 
 #include <QString>
+
+#include "ui/dialogs.h"
 
 class QWidget;
 
@@ -19,5 +22,15 @@ bool AskConfirmation(QWidget* parent, const QString& text);
 // prompt starts a new line.
 QString AskText(QWidget* parent, const QString& caption, const QString& prompt,
                 const QString& initial);
+
+// The boxes above, as the main window's dialogs.
+class MessageBoxDialogs : public Dialogs {
+  public:
+    void ShowInfo(QWidget* parent, const QString& text) override;
+    void ShowError(QWidget* parent, const QString& text) override;
+    bool Confirm(QWidget* parent, const QString& text) override;
+    QString AskText(QWidget* parent, const QString& caption, const QString& prompt,
+                    const QString& initial) override;
+};
 
 }  // namespace tambly

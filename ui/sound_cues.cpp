@@ -32,14 +32,9 @@ QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 }  // namespace
 
-QtAudioOutput::QtAudioOutput(std::function<void(const QString&)> onError, QObject* parent)
-    : QObject(parent), m_onError(std::move(onError)) {}
+QtAudioOutput::QtAudioOutput(QObject* parent) : QObject(parent) {}
 
 QtAudioOutput::~QtAudioOutput() = default;
-
-void QtAudioOutput::setErrorHandler(std::function<void(const QString&)> onError) {
-    m_onError = std::move(onError);
-}
 
 QStringList QtAudioOutput::modulePaths() {
     // Tests run from their own folders of the build tree; the module built for
@@ -56,10 +51,11 @@ WavePlayer* QtAudioOutput::player() const {
         const auto make = reinterpret_cast<MakeWavePlayerFunction>(module.resolve(kMakeWavePlayer));
         if (make == nullptr) continue;
         m_player.reset(make());
+        // The module's player is plain C++ (no signals across the module
+        // boundary); its callback turns into this object's signal here.
         m_player->onFailed = [this] {
-            if (m_onError)
-                m_onError(QStringLiteral("Не удалось воспроизвести звуковой файл «%1».")
-                              .arg(shown(m_path)));
+            emit const_cast<QtAudioOutput*>(this)->PlayFailed(
+                QStringLiteral("Не удалось воспроизвести звуковой файл «%1».").arg(shown(m_path)));
         };
         break;
     }
@@ -120,14 +116,10 @@ bool QtAudioOutput::play(const QString& path, QString* error) {
     return true;
 }
 
-SoundCues::SoundCues(AudioOutput& output, std::int32_t& comboCount, std::function<bool()> soundOn,
-                     std::function<void(const QString&)> showError)
-    : m_output(output),
-      m_comboCount(comboCount),
-      m_soundOn(std::move(soundOn)),
-      m_showError(std::move(showError)) {
+SoundCues::SoundCues(AudioOutput& output, QObject* parent) : QObject(parent), m_output(output) {
+    m_timer3.setObjectName(QStringLiteral("Timer3"));
     m_timer3.setInterval(kDecayIntervalMs);
-    QObject::connect(&m_timer3, &QTimer::timeout, &m_timer3, [this] { Timer3Timer(); });
+    connect(&m_timer3, &QTimer::timeout, this, &SoundCues::Timer3Timer);
 }
 
 QString SoundCues::CuePath(const QString& name) {
@@ -135,7 +127,7 @@ QString SoundCues::CuePath(const QString& name) {
 }
 
 void SoundCues::PlayCue(const std::string& name) {
-    if (!m_soundOn()) return;
+    if (!m_soundOn) return;
 
     QString file = QString::fromStdString(name);
     if (name == "Destroy") {
@@ -157,7 +149,7 @@ void SoundCues::PlayCue(const std::string& name) {
     if (!m_output.available()) return;
 
     QString error;
-    if (!m_output.play(path, &error)) m_showError(error);
+    if (!m_output.play(path, &error)) emit PlayFailed(error);
 }
 
 void SoundCues::Timer3Timer() {

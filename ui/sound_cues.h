@@ -2,10 +2,11 @@
 // The game's sound cues: one call per game event, a WAV file per cue (in
 // Data/Sound of the current directory when portable, see storage/app_paths.h),
 // and the rising sound of pairs crossed out in quick succession, which decays
-// on Timer3.
+// on Timer3. The escalation is the sound's own business: the rules only say
+// that a pair was crossed out ("Destroy"), and which of the three clear
+// sounds plays is decided here.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,19 +31,17 @@ struct AudioOutput {
 
 // Plays 16-bit PCM WAV files through Qt Multimedia. What can be seen before
 // playing (a folder, an unreadable file, a file that is no WAV) fails play()
-// at once; a file the decoder rejects later is reported through onError.
+// at once; a file the decoder rejects later is reported through PlayFailed.
 // Qt Multimedia itself comes with the module tambly_sound, loaded when a cue
 // first needs it; without the module there is nothing to play to.
 class QtAudioOutput : public QObject, public AudioOutput {
     Q_OBJECT
 public:
-    explicit QtAudioOutput(std::function<void(const QString&)> onError = {}, QObject* parent = nullptr);
+    explicit QtAudioOutput(QObject* parent = nullptr);
     ~QtAudioOutput() override;
 
     bool available() const override;
     bool play(const QString& path, QString* error) override;
-
-    void setErrorHandler(std::function<void(const QString&)> onError);
 
     // Why the file at `path` cannot be a WAV cue, or an empty text when its
     // header looks playable.
@@ -52,42 +51,54 @@ public:
     // from it, and where the build put it.
     static QStringList modulePaths();
 
+signals:
+    // The decoder gave up on a file that play() had accepted.
+    void PlayFailed(const QString& text);
+
 private:
     WavePlayer* player() const;
 
-    std::function<void(const QString&)> m_onError;
     mutable std::unique_ptr<WavePlayer> m_player;  // loaded at the first cue
     mutable bool m_loadTried = false;
     QString m_path;
 };
 
-class SoundCues {
+class SoundCues : public QObject {
+    Q_OBJECT
 public:
     static constexpr int kDecayIntervalMs = 2300;
 
-    // comboCount is the game's ComboCount, read and written in place; soundOn
-    // reads the "Звук" menu check mark; showError shows the audio system's
-    // error text in a message box.
-    SoundCues(AudioOutput& output, std::int32_t& comboCount, std::function<bool()> soundOn,
-              std::function<void(const QString&)> showError);
-    SoundCues(const SoundCues&) = delete;
-    SoundCues& operator=(const SoundCues&) = delete;
+    // Plays through `output`, which must outlive the cues. Sound starts on.
+    explicit SoundCues(AudioOutput& output, QObject* parent = nullptr);
 
     // Never fails towards its caller.
     void PlayCue(const std::string& name);
     // The decay step on every tick of Timer3.
     void Timer3Timer();
+    // Back to no recent pairs, as for a new board; Timer3 is left as it is
+    // and stops at its next tick.
+    void ResetCombo() { m_comboCount = 0; }
 
+    // ComboCount: crossed-out pairs not yet decayed.
+    std::int32_t comboCount() const { return m_comboCount; }
     QTimer& timer3() { return m_timer3; }
 
     // <name>.wav in the running program's sound folder.
     static QString CuePath(const QString& name);
 
+public slots:
+    // Follows the "Звук" menu check mark: while off nothing plays and the
+    // escalation stands still.
+    void SetSoundOn(bool on) { m_soundOn = on; }
+
+signals:
+    // The audio system's error text, for an error box.
+    void PlayFailed(const QString& text);
+
 private:
     AudioOutput& m_output;
-    std::int32_t& m_comboCount;
-    std::function<bool()> m_soundOn;
-    std::function<void(const QString&)> m_showError;
+    std::int32_t m_comboCount = 0;
+    bool m_soundOn = true;
     QTimer m_timer3;
 };
 

@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "ui/interface_font.h"
+#include "ui/hand_layout.h"
 #include "windows/clipboard_text.h"
 #include "windows/show_over_main.h"
 
@@ -16,16 +16,13 @@ namespace tambly {
 namespace {
 
 // White on black, so the texts sit on the dark picture without a grey box.
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
+QLabel* MakeWhiteLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
+    QLabel* label = MakeLabel(parent, name, text, left, top);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, Qt::black);
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);
     label->setAutoFillBackground(true);
-    label->move(left, top);
-    label->adjustSize();
     return label;
 }
 
@@ -35,10 +32,7 @@ TForm4::TForm4(QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Tool),
       Beep([] { QApplication::beep(); }),
       mainWindow_(mainWindow) {
-    setWindowTitle(QStringLiteral("О программе"));
-    setFont(InterfaceFont());
-    setFixedSize(396, 220);
-    setAttribute(Qt::WA_QuitOnClose, false);
+    SetUpSecondaryWindow(this, QStringLiteral("О программе"), QSize(396, 220));
 
     // The picture is a few pixels larger than the window and is simply cut
     // off at the right and bottom, never scaled.
@@ -48,13 +42,13 @@ TForm4::TForm4(QWidget* mainWindow)
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setScaledContents(false);
 
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("Игра \"Тамбли\""), 8, 8);
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("Версия: 2.0 beta"), 8, 32);
-    Label3 = MakeLabel(this, "Label3", QStringLiteral("Разработка: Kelvor"), 8, 56);
-    Label4 = MakeLabel(this, "Label4", QStringLiteral("kelvor@example.org"), 176, 56);
+    Label1 = MakeWhiteLabel(this, "Label1", QStringLiteral("Игра \"Тамбли\""), 8, 8);
+    Label2 = MakeWhiteLabel(this, "Label2", QStringLiteral("Версия: 2.0 beta"), 8, 32);
+    Label3 = MakeWhiteLabel(this, "Label3", QStringLiteral("Разработка: Kelvor"), 8, 56);
+    Label4 = MakeWhiteLabel(this, "Label4", QStringLiteral("kelvor@example.org"), 176, 56);
     Label4->setToolTip(QStringLiteral("Кликни дважды чтобы скопировать в буфер"));
     Label4->installEventFilter(this);
-    Label5 = MakeLabel(this, "Label5", QStringLiteral("© Kelvor Games, 2026"), 8, 80);
+    Label5 = MakeWhiteLabel(this, "Label5", QStringLiteral("© Kelvor Games, 2026"), 8, 80);
 
     // "ОК" in Cyrillic letters, as the rest of the window is Russian.
     Button1 = new QPushButton(QStringLiteral("\u041E\u041A"), this);

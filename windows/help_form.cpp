@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
-#include "ui/interface_font.h"
+#include "ui/hand_layout.h"
 #include "windows/show_over_main.h"
 
 namespace tambly {
@@ -52,10 +52,7 @@ TForm5::TForm5(QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       mainWindow_(mainWindow) {
-    setWindowTitle(QStringLiteral("Справка"));
-    setFont(InterfaceFont());
-    setFixedSize(321, 257);
-    setAttribute(Qt::WA_QuitOnClose, false);
+    SetUpSecondaryWindow(this, QStringLiteral("Справка"), QSize(321, 257));
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -65,10 +62,7 @@ TForm5::TForm5(QWidget* mainWindow)
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     PageControl1->addTab(TabSheet1, QStringLiteral("О программе"));
 
-    Label1 = new QLabel(QStringLiteral("Игра Тамбли 2.0"), TabSheet1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(0, 0);
-    Label1->adjustSize();
+    Label1 = MakeLabel(TabSheet1, "Label1", QStringLiteral("Игра Тамбли 2.0"), 0, 0);
 
     // Kept empty: a spare line beside the title.
     Label13 = new QLabel(TabSheet1);
@@ -88,10 +82,7 @@ TForm5::TForm5(QWidget* mainWindow)
     TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
     PageControl1->addTab(TabSheet3, QStringLiteral("Благодарности"));
 
-    Label11 = new QLabel(QStringLiteral("Большое спасибо!!!"), TabSheet3);
-    Label11->setObjectName(QStringLiteral("Label11"));
-    Label11->move(104, 48);
-    Label11->adjustSize();
+    Label11 = MakeLabel(TabSheet3, "Label11", QStringLiteral("Большое спасибо!!!"), 104, 48);
     SetTextColour(Label11, QColor(128, 0, 0));
 
     Label10 = new QLabel(

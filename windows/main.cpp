@@ -8,6 +8,7 @@
 #include "storage/file_io.h"
 #include "storage/settings_file.h"
 #include "ui/main_window.h"
+#include "ui/message_boxes.h"
 #include "windows/about_form.h"
 #include "windows/command_line.h"
 #include "windows/desktop_identity.h"
@@ -26,16 +27,31 @@ int main(int argc, char* argv[]) {
     // or Help window is still open.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    auto form1 = std::make_unique<tambly::TForm1>(tambly::SettingsFilePath());
-    tambly::TForm2 form2([&] { return form1->ShowLogoOn(); }, [&] { form1->show(); });
-    tambly::TForm3 form3(form1.get());
-    tambly::TForm4 form4(form1.get());
-    tambly::TForm5 form5(form1.get());
+    // The main window owns the records, About and Help windows as its Qt
+    // children and deletes them itself; nothing else does, so no order of
+    // these lines can delete a window twice.
+    auto form1 = std::make_unique<tambly::TForm1>(tambly::SettingsFilePath(), nullptr,
+                                                  std::make_unique<tambly::MessageBoxDialogs>());
+    // The splash stands alone (no parent: its window must not follow the main
+    // window's) and only talks to the main window through signals, which Qt
+    // drops when either side goes.
+    tambly::TForm2 form2;
+    form2.SetShowLogo(form1->ShowLogoOn());
+    QObject::connect(form1.get(), &tambly::TForm1::ShowLogoChanged, &form2,
+                     &tambly::TForm2::SetShowLogo);
+    QObject::connect(&form2, &tambly::TForm2::ShowMainWindow, form1.get(), &QWidget::show);
+    auto* form3 = new tambly::TForm3(form1.get());
+    auto* form4 = new tambly::TForm4(form1.get());
+    auto* form5 = new tambly::TForm5(form1.get());
 
-    form1->onRecordsEntry = [&](const QString& entry) { form3.AddEntry(entry); };
-    form1->onShowRecords = [&] { form3.ShowRecords(); };
-    form1->onShowAbout = [&] { form4.ShowAbout(); };
-    form1->onShowHelp = [&] { form5.ShowHelp(); };
+    QObject::connect(form1.get(), &tambly::TForm1::RecordsEntryAdded, form3,
+                     &tambly::TForm3::AddEntry);
+    QObject::connect(form1.get(), &tambly::TForm1::ShowRecordsRequested, form3,
+                     &tambly::TForm3::ShowRecords);
+    QObject::connect(form1.get(), &tambly::TForm1::ShowAboutRequested, form4,
+                     &tambly::TForm4::ShowAbout);
+    QObject::connect(form1.get(), &tambly::TForm1::ShowHelpRequested, form5,
+                     &tambly::TForm5::ShowHelp);
 
-    return tambly::RunMessageLoop(*form1, form3);
+    return tambly::RunMessageLoop(*form1, *form3);
 }

@@ -6,25 +6,23 @@
 #include <QPushButton>
 
 #include "storage/records_file.h"
-#include "windows/app_messages.h"
-#include "ui/interface_font.h"
+#include "ui/hand_layout.h"
+#include "ui/message_boxes.h"
 #include "windows/show_over_main.h"
 
 namespace tambly {
 
-TForm3::TForm3(QWidget* mainWindow, const QString& recordsPath, ErrorReporter reportError)
+TForm3::TForm3(QWidget* mainWindow, const QString& recordsPath, std::unique_ptr<Dialogs> dialogs)
     : QWidget(mainWindow, Qt::Tool),
       mainWindow_(mainWindow),
-      recordsPath_(recordsPath) {
-    SetErrorReporter(std::move(reportError));
+      recordsPath_(recordsPath),
+      dialogs_(std::move(dialogs)) {
+    if (!dialogs_) dialogs_ = std::make_unique<MessageBoxDialogs>();
 
-    setWindowTitle(QStringLiteral("Рекорды"));
-    setFont(InterfaceFont());
-    setFixedSize(288, 216);
     // Closing only hides the window; an open records window must never keep
     // the game running after the main window has gone.
+    SetUpSecondaryWindow(this, QStringLiteral("Рекорды"), QSize(288, 216));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setAttribute(Qt::WA_QuitOnClose, false);
 
     Label1 = new QLabel(QStringLiteral("Имя победителя и количество строк за которые пройдена игра"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -48,20 +46,14 @@ TForm3::TForm3(QWidget* mainWindow, const QString& recordsPath, ErrorReporter re
     FormCreate();
 }
 
-void TForm3::SetErrorReporter(ErrorReporter reportError) {
-    if (reportError) {
-        reportError_ = std::move(reportError);
-    } else {
-        reportError_ = [this](const QString& text) { ShowErrorBox(this, text); };
-    }
-}
+TForm3::~TForm3() = default;
 
 void TForm3::FormCreate() {
     QStringList entries;
     QString error;
     if (!ReadRecordsFile(recordsPath_, &entries, &error)) {
         // Start-up goes on with an empty list; the next write replaces the file.
-        reportError_(error);
+        dialogs_->ShowError(this, error);
         return;
     }
     ListBox1->addItems(entries);
@@ -81,7 +73,7 @@ bool TForm3::WriteList() {
     unwritten_ = !(AppPaths::ForThisProgram().MakeFolderFor(GameFile::Records, &error) &&
                    WriteRecordsFile(recordsPath_, Entries(), &error));
     if (unwritten_) {
-        reportError_(error);
+        dialogs_->ShowError(this, error);
     }
     return !unwritten_;
 }
@@ -105,11 +97,7 @@ void TForm3::closeEvent(QCloseEvent* event) {
     // FormClose: the list goes to disk at every close. If it cannot, the window
     // stays open with its list so the player sees that something is wrong and
     // every further close tries again.
-    if (WriteList()) {
-        event->accept();
-    } else {
-        event->ignore();
-    }
+    event->setAccepted(WriteList());
 }
 
 }  // namespace tambly

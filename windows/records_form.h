@@ -6,10 +6,11 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
+#include <memory>
 
 #include "storage/app_paths.h"
 #include "storage/records_file.h"
+#include "ui/dialogs.h"
 
 class QCloseEvent;
 class QLabel;
@@ -22,15 +23,14 @@ class TForm3 : public QWidget {
     Q_OBJECT
 
 public:
-    // Receives the system's error text of a failed read or write.
-    using ErrorReporter = std::function<void(const QString&)>;
-
     // Loads the records file at once (FormCreate); by default from where the running
     // program keeps it (storage/app_paths.h). `mainWindow` becomes the owner the
-    // window is centred over. Without `reportError` errors go to the usual error box.
+    // window is centred over. The system's error text of a failed read or write
+    // goes to `dialogs`' error box (the real message boxes when null).
     explicit TForm3(QWidget* mainWindow = nullptr,
                     const QString& recordsPath = AppPaths::ForThisProgram().File(GameFile::Records),
-                    ErrorReporter reportError = {});
+                    std::unique_ptr<Dialogs> dialogs = nullptr);
+    ~TForm3() override;
 
     // Appends one entry at the end of the list and writes the file straight
     // away, so a win is kept even if the window is never opened again. A
@@ -50,7 +50,6 @@ public:
     QStringList Entries() const;
 
     QString RecordsPath() const { return recordsPath_; }
-    void SetErrorReporter(ErrorReporter reportError);
 
     QLabel* Label1;
     QListWidget* ListBox1;
@@ -67,7 +66,7 @@ private:
     QWidget* mainWindow_;
     QString recordsPath_;
     bool unwritten_ = false;  // the list holds entries the file lacks
-    ErrorReporter reportError_;
+    std::unique_ptr<Dialogs> dialogs_;
 };
 
 }  // namespace tambly

@@ -34,10 +34,8 @@ QPixmap GrabScreenArea(const QRect& area) {
 
 }  // namespace
 
-TForm2::TForm2(std::function<bool()> showLogo, std::function<void()> showMain, QWidget* parent)
+TForm2::TForm2(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      showLogo_(std::move(showLogo)),
-      showMain_(std::move(showMain)),
       grab_(GrabScreenArea) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Logo"));
@@ -81,12 +79,10 @@ void TForm2::Timer1Timer() {
     if (finished_) {
         return;  // the splash is over for this run
     }
-    if (!showLogo_ || !showLogo_()) {
+    if (!showLogo_) {
         Timer1->stop();
         finished_ = true;
-        if (showMain_) {
-            showMain_();
-        }
+        emit ShowMainWindow();
         return;
     }
     if (!isVisible()) {
@@ -100,9 +96,7 @@ void TForm2::Timer1Timer() {
         Timer1->stop();
         finished_ = true;
         // The main window first, so there is never a moment without a window.
-        if (showMain_) {
-            showMain_();
-        }
+        emit ShowMainWindow();
         close();
     }
 }
@@ -165,11 +159,7 @@ void TForm2::paintEvent(QPaintEvent* /*event*/) {
 
 void TForm2::closeEvent(QCloseEvent* event) {
     // It cannot be closed early; it goes when the main window comes.
-    if (finished_) {
-        event->accept();
-    } else {
-        event->ignore();
-    }
+    event->setAccepted(finished_);
 }
 
 }  // namespace tambly

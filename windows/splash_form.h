@@ -22,9 +22,9 @@ public:
     // Reads the grab of a screen area (in global coordinates).
     using ScreenGrabber = std::function<QPixmap(const QRect& area)>;
 
-    // `showLogo` reads the main window's "Показывать заставку" mark at every
-    // tick; `showMain` puts the main window on screen. The timer starts here.
-    TForm2(std::function<bool()> showLogo, std::function<void()> showMain, QWidget* parent = nullptr);
+    // The timer starts here; the logo is shown unless SetShowLogo(false)
+    // comes before a tick.
+    explicit TForm2(QWidget* parent = nullptr);
 
     // Ticks that painted the logo; the splash ends at the sixth.
     int SplashTicks = 0;
@@ -46,6 +46,15 @@ public:
 
 public slots:
     void Timer1Timer();
+    // Follows the main window's "Показывать заставку" mark; each tick goes by
+    // its state at that moment.
+    void SetShowLogo(bool on) { showLogo_ = on; }
+
+signals:
+    // The splash is over: the main window is to come on screen now. After a
+    // shown logo the splash is still visible while this is handled, so there
+    // is never a moment without a window.
+    void ShowMainWindow();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -62,8 +71,7 @@ private:
     // after the native window has been made.
     void TakeBackdrop();
 
-    std::function<bool()> showLogo_;
-    std::function<void()> showMain_;
+    bool showLogo_ = true;
     ScreenGrabber grab_;
     bool backdropTaken_ = false;
     bool translucent_ = false;

@@ -58,7 +58,6 @@ TEST(NewBoard, LaysOutTheStartingDigitsAndResetsTheCounters) {
     g.Cells[3][100].Digit = 5;
     g.MovesMade = 17;
     g.LinesWritten = 40;
-    g.ComboCount = 4;
     g.FirstPick = {2, 2};
     g.SecondPick = {3, 3};
     host.message = "Еще есть 2 хода";
@@ -74,7 +73,6 @@ TEST(NewBoard, LaysOutTheStartingDigitsAndResetsTheCounters) {
     EXPECT_EQ(g.LastCell, (TPoint{9, 3}));
     EXPECT_EQ(g.MovesMade, 0);
     EXPECT_EQ(g.LinesWritten, 3);
-    EXPECT_EQ(g.ComboCount, 0);
     EXPECT_EQ(g.FirstPick, kNoPick);
     EXPECT_EQ(g.SecondPick, kNoPick);
     EXPECT_EQ(g.PressedCell, kNoCell);

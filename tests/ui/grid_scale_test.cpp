@@ -13,16 +13,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "tests/support/fake_audio.h"
+#include "tests/support/find_control.h"
 #include "ui/board_view.h"
 #include "ui/main_window.h"
 
 namespace tambly {
 namespace {
 
-struct SilentOutput : AudioOutput {
-    bool available() const override { return false; }
-    bool play(const QString&, QString*) override { return true; }
-};
+using testing::SilentOutput;
 
 // Widths of the runs of exactly the grid colour between two device pixels.
 std::vector<int> GridRuns(const QImage& image, QPoint from, QPoint to) {
@@ -67,7 +66,7 @@ class GridScaleTest : public ::testing::Test {
         SCOPED_TRACE(state);
         const QImage shot = form->grab().toImage();
         const int width = form->picture().lineWidth();
-        const int top = form->Image2->y();
+        const int top = testing::Find<BoardView>(*form, "Image2")->y();
         const int firstLine = -top / kCellPitch + 1;
         const qreal rowY = top + CellToPixel(firstLine) + 12.5;
         const std::vector<int> across = GridRuns(shot, Device({kBoardLeftEdge - 3.0, rowY}),
@@ -77,7 +76,8 @@ class GridScaleTest : public ::testing::Test {
 
         const qreal columnX = kBoardLeftEdge + 12.5;
         const std::vector<int> down =
-            GridRuns(shot, Device({columnX, 0}), Device({columnX, form->StatusBar1->y() - 1.0}));
+            GridRuns(shot, Device({columnX, 0}),
+                     Device({columnX, testing::Find<QWidget>(*form, "StatusBar1")->y() - 1.0}));
         ASSERT_GE(down.size(), 5u);
         EXPECT_EQ(down, std::vector<int>(down.size(), width));
     }
@@ -98,10 +98,12 @@ TEST_F(GridScaleTest, GridLinesAreOneWidthOnScreen) {
     // limit allows that for some window heights).
     for (int step = 0; step < 100; ++step) form->Scrolling(-kCellPitch);
     ExpectEvenLines("bottom of the board");
-    if (form->BottomBorder->y() < form->StatusBar1->y()) {
+    if (testing::Find<QWidget>(*form, "BottomBorder")->y() <
+        testing::Find<QWidget>(*form, "StatusBar1")->y()) {
         const qreal x = kBoardLeftEdge + 12.5;
         const QImage shot = form->grab().toImage();
-        const QPoint border = Device({x, static_cast<qreal>(form->BottomBorder->y())});
+        const QPoint border =
+            Device({x, static_cast<qreal>(testing::Find<QWidget>(*form, "BottomBorder")->y())});
         EXPECT_EQ(shot.pixel(border), TForm1::kGridColour) << "bottom border line missing";
     }
 }
@@ -110,7 +112,8 @@ TEST_F(GridScaleTest, GridLinesAreOneWidthOnScreen) {
 // pixels, not from the 1x picture blown up.
 TEST_F(GridScaleTest, RewriteArrowHasTheScreensPixels) {
     QPixmap arrow;
-    for (const QLabel* part : form->SpeedButton1->findChildren<QLabel*>()) {
+    for (const QLabel* part :
+         testing::Find<QAbstractButton>(*form, "SpeedButton1")->findChildren<QLabel*>()) {
         if (!part->pixmap().isNull()) arrow = part->pixmap();
     }
     ASSERT_FALSE(arrow.isNull());

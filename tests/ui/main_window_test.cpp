@@ -14,58 +14,29 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "tests/support/fake_audio.h"
+#include "tests/support/main_window_fixture.h"
 #include "ui/board_view.h"
 
 namespace tambly {
 namespace {
 
-// Records the cue files asked for, instead of playing them.
-class RecordingOutput : public AudioOutput {
-public:
-    explicit RecordingOutput(QStringList* played) : played_(played) {}
-    bool available() const override { return true; }
-    bool play(const QString& path, QString*) override {
-        played_->append(QFileInfo(path).completeBaseName());
-        return true;
-    }
-
-private:
-    QStringList* played_;
-};
-
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public testing::MainWindowFixture {
 protected:
-    QTemporaryDir dir;
-    QString oldCwd = QDir::currentPath();
     QStringList played;
-    std::unique_ptr<TForm1> form;
-    QStringList questions;
 
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        QDir(dir.path()).mkpath(QStringLiteral("Data/Sound"));
-        for (const char* cue : {"write", "Destroy", "NonDestroy", "back", "Del_line"}) {
-            QFile f(dir.filePath(QStringLiteral("Data/Sound/%1.wav").arg(QLatin1String(cue))));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        }
-        QDir::setCurrent(dir.path());
-        form = std::make_unique<TForm1>(dir.filePath(QStringLiteral("kelvor.ini")),
-                                        std::make_unique<RecordingOutput>(&played));
-        form->confirmHook = [this](const QString& q) {
-            questions.append(q);
-            return true;
-        };
-        form->infoHook = [](const QString&) {};
-        form->errorHook = [](const QString& e) { ADD_FAILURE() << e.toStdString(); };
+        MakeWindow(std::make_unique<testing::RecordingOutput>(&played),
+                   {"write", "Destroy", "NonDestroy", "back", "Del_line"});
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         SetClientHeight(568);
     }
 
     void TearDown() override {
-        form->confirmHook = [](const QString&) { return false; };
-        form.reset();
-        QDir::setCurrent(oldCwd);
+        // No test here expects an error box.
+        EXPECT_EQ(dialogs.errors, QStringList());
+        MainWindowFixture::TearDown();
     }
 
     void SetClientHeight(int h) {
@@ -78,8 +49,8 @@ protected:
         return {CellToPixel(column) + 12, CellToPixel(line) + 12};
     }
 
-    void Press(QPoint p) { QTest::mousePress(form->Image2, Qt::LeftButton, {}, p); }
-    void Release(QPoint p) { QTest::mouseRelease(form->Image2, Qt::LeftButton, {}, p); }
+    void Press(QPoint p) { QTest::mousePress(Control<BoardView>("Image2"), Qt::LeftButton, {}, p); }
+    void Release(QPoint p) { QTest::mouseRelease(Control<BoardView>("Image2"), Qt::LeftButton, {}, p); }
     void ClickCell(int c, int l) {
         Press(CellCentre(c, l));
         Release(CellCentre(c, l));
@@ -95,7 +66,10 @@ protected:
         QApplication::sendEvent(form->client(), &event);
     }
 
-    QString Panel(int i) const { return form->StatusPanels[i]->text(); }
+    QLabel* StatusPanel(int i) const {
+        return Control<QLabel>(qPrintable(QStringLiteral("StatusPanel%1").arg(i)));
+    }
+    QString Panel(int i) const { return StatusPanel(i)->text(); }
 
     // The cell's own 25 x 25 pixels, which no neighbour's frame overlaps once
     // the full redraw has finished.
@@ -113,23 +87,23 @@ protected:
 
 TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Тамбли 2.0 beta"));
-    EXPECT_EQ(form->Image2->geometry(), QRect(8, 0, 225, 2500));
-    EXPECT_EQ(form->RightBorder->geometry(), QRect(233, 0, 1, 2500));
-    EXPECT_EQ(form->BottomBorder->geometry(), QRect(8, 2500, 226, 1));
-    EXPECT_EQ(form->SpeedButton1->geometry(), QRect(256, 40, 73, 65));
-    EXPECT_EQ(form->SpeedButton2->geometry(), QRect(256, 144, 73, 22));
-    EXPECT_EQ(form->SpeedButton2->text(), QStringLiteral("Отмена"));
-    EXPECT_EQ(form->SpeedButton3->geometry(), QRect(256, 200, 73, 73));
-    EXPECT_FALSE(form->SpeedButton3->isEnabled());
-    EXPECT_EQ(form->Label1->pos(), QPoint(256, 112));
-    EXPECT_EQ(form->Label2->text(), QStringLiteral("Ходов:"));
-    EXPECT_EQ(form->Label3->text(), QStringLiteral("Строк:"));
-    EXPECT_EQ(form->Label4->text(), QStringLiteral("0"));
-    EXPECT_EQ(form->Label5->text(), QStringLiteral("3"));
-    EXPECT_EQ(form->StatusBar1->geometry(), QRect(0, 568 - 19, form->client()->width(), 19));
-    EXPECT_FALSE(form->SpeedButton2->isEnabled());
-    EXPECT_TRUE(form->Sound1->isChecked());
-    EXPECT_TRUE(form->Showlogo1->isChecked());
+    EXPECT_EQ(Control<BoardView>("Image2")->geometry(), QRect(8, 0, 225, 2500));
+    EXPECT_EQ(Control<QWidget>("RightBorder")->geometry(), QRect(233, 0, 1, 2500));
+    EXPECT_EQ(Control<QWidget>("BottomBorder")->geometry(), QRect(8, 2500, 226, 1));
+    EXPECT_EQ(Control<QAbstractButton>("SpeedButton1")->geometry(), QRect(256, 40, 73, 65));
+    EXPECT_EQ(Control<QToolButton>("SpeedButton2")->geometry(), QRect(256, 144, 73, 22));
+    EXPECT_EQ(Control<QToolButton>("SpeedButton2")->text(), QStringLiteral("Отмена"));
+    EXPECT_EQ(Control<QToolButton>("SpeedButton3")->geometry(), QRect(256, 200, 73, 73));
+    EXPECT_FALSE(Control<QToolButton>("SpeedButton3")->isEnabled());
+    EXPECT_EQ(Control<QLabel>("Label1")->pos(), QPoint(256, 112));
+    EXPECT_EQ(Control<QLabel>("Label2")->text(), QStringLiteral("Ходов:"));
+    EXPECT_EQ(Control<QLabel>("Label3")->text(), QStringLiteral("Строк:"));
+    EXPECT_EQ(Control<QLabel>("Label4")->text(), QStringLiteral("0"));
+    EXPECT_EQ(Control<QLabel>("Label5")->text(), QStringLiteral("3"));
+    EXPECT_EQ(Control<QWidget>("StatusBar1")->geometry(), QRect(0, 568 - 19, form->client()->width(), 19));
+    EXPECT_FALSE(Control<QToolButton>("SpeedButton2")->isEnabled());
+    EXPECT_TRUE(Control<QAction>("Sound1")->isChecked());
+    EXPECT_TRUE(Control<QAction>("Showlogo1")->isChecked());
 }
 
 TEST_F(MainWindowTest, MouseProtocolWithRealEvents) {
@@ -141,8 +115,8 @@ TEST_F(MainWindowTest, MouseProtocolWithRealEvents) {
 
     // Right and middle buttons do nothing.
     played.clear();
-    QTest::mouseClick(form->Image2, Qt::RightButton, {}, CellCentre(2, 1));
-    QTest::mouseClick(form->Image2, Qt::MiddleButton, {}, CellCentre(2, 1));
+    QTest::mouseClick(Control<BoardView>("Image2"), Qt::RightButton, {}, CellCentre(2, 1));
+    QTest::mouseClick(Control<BoardView>("Image2"), Qt::MiddleButton, {}, CellCentre(2, 1));
     EXPECT_TRUE(played.isEmpty());
     EXPECT_EQ(form->game().FirstPick, kNoPick);
 
@@ -155,18 +129,18 @@ TEST_F(MainWindowTest, MouseProtocolWithRealEvents) {
     played.clear();
     ClickCell(1, 2);
     EXPECT_EQ(played, (QStringList{QStringLiteral("write"), QStringLiteral("Destroy")}));
-    EXPECT_FALSE(form->Image2->isEnabled());
-    EXPECT_FALSE(form->SpeedButton1->isEnabled());
-    EXPECT_TRUE(form->SpeedButton2->isEnabled());
-    EXPECT_TRUE(form->Timer1->isActive());
-    EXPECT_EQ(form->Timer1->interval(), 100);
+    EXPECT_FALSE(Control<BoardView>("Image2")->isEnabled());
+    EXPECT_FALSE(Control<QAbstractButton>("SpeedButton1")->isEnabled());
+    EXPECT_TRUE(Control<QToolButton>("SpeedButton2")->isEnabled());
+    EXPECT_TRUE(Control<QTimer>("Timer1")->isActive());
+    EXPECT_EQ(Control<QTimer>("Timer1")->interval(), 100);
 }
 
 TEST_F(MainWindowTest, BlinkTimelineEndsInARefresh) {
     ClickCell(8, 3);
     ClickCell(9, 3);
-    ASSERT_TRUE(form->Timer1->isActive());
-    form->Timer1->stop();  // the ticks are driven by hand below
+    ASSERT_TRUE(Control<QTimer>("Timer1")->isActive());
+    Control<QTimer>("Timer1")->stop();  // the ticks are driven by hand below
     Game& g = form->game();
     g.BlinkRunning = true;
     for (int tick = 1; tick <= 5; ++tick) {
@@ -174,13 +148,13 @@ TEST_F(MainWindowTest, BlinkTimelineEndsInARefresh) {
         EXPECT_EQ(g.AnimFrame, tick);
         EXPECT_NE(CellPixels(8, 3), FrameOnly(EmptyFrame)) << "tick " << tick;
     }
-    EXPECT_EQ(form->Label4->text(), QStringLiteral("0")) << "the counter lags until the refresh";
+    EXPECT_EQ(Control<QLabel>("Label4")->text(), QStringLiteral("0")) << "the counter lags until the refresh";
     g.Timer1Timer();
     EXPECT_EQ(CellPixels(8, 3), FrameOnly(EmptyFrame));
     EXPECT_EQ(CellPixels(9, 3), FrameOnly(EmptyFrame));
-    EXPECT_EQ(form->Label4->text(), QStringLiteral("1"));
-    EXPECT_TRUE(form->Image2->isEnabled());
-    EXPECT_TRUE(form->SpeedButton1->isEnabled());
+    EXPECT_EQ(Control<QLabel>("Label4")->text(), QStringLiteral("1"));
+    EXPECT_TRUE(Control<BoardView>("Image2")->isEnabled());
+    EXPECT_TRUE(Control<QAbstractButton>("SpeedButton1")->isEnabled());
 }
 
 TEST_F(MainWindowTest, BoardImageShowsFramesDigitsAndBorders) {
@@ -200,27 +174,27 @@ TEST_F(MainWindowTest, BoardImageShowsFramesDigitsAndBorders) {
     // An empty cell of line 4 is the empty frame exactly.
     EXPECT_EQ(CellPixels(4, 4), FrameOnly(EmptyFrame));
     // The grid's last column and line come from the two border strips.
-    EXPECT_EQ(form->RightBorder->palette().color(QPalette::Window), QColor(112, 167, 234));
+    EXPECT_EQ(Control<QWidget>("RightBorder")->palette().color(QPalette::Window), QColor(112, 167, 234));
 }
 
 TEST_F(MainWindowTest, WheelScrollsByLinesAndReportsThem) {
     EXPECT_EQ(Panel(1), QStringLiteral("Строки - 1 до 21"));
     Wheel(1);  // up at the top: no move, panel rewritten
-    EXPECT_EQ(form->Image2->y(), 0);
+    EXPECT_EQ(Control<BoardView>("Image2")->y(), 0);
     EXPECT_EQ(Panel(1), QStringLiteral("Строки - 1 до 21"));
     Wheel(-1);
-    EXPECT_EQ(form->Image2->y(), -25);
+    EXPECT_EQ(Control<BoardView>("Image2")->y(), -25);
     EXPECT_EQ(Panel(1), QStringLiteral("Строки - 2 до 22"));
-    EXPECT_EQ(form->BottomBorder->y(), -25 + 2500);
+    EXPECT_EQ(Control<QWidget>("BottomBorder")->y(), -25 + 2500);
     for (int i = 0; i < 77; ++i) Wheel(-1);
     EXPECT_EQ(Panel(1), QStringLiteral("Строки - 79 до 99"));
-    const int lowest = form->Image2->y();
+    const int lowest = Control<BoardView>("Image2")->y();
     Wheel(-1);
-    EXPECT_EQ(form->Image2->y(), lowest);
+    EXPECT_EQ(Control<BoardView>("Image2")->y(), lowest);
     EXPECT_EQ(Panel(1), QStringLiteral("Строки - 79 до 99"));
     // A taller window brings the board down by whole lines.
     SetClientHeight(568 + 60);
-    EXPECT_EQ(form->Image2->y(), lowest + 50);
+    EXPECT_EQ(Control<BoardView>("Image2")->y(), lowest + 50);
 }
 
 TEST_F(MainWindowTest, NewGameAsksThenStartsAfresh) {
@@ -228,33 +202,45 @@ TEST_F(MainWindowTest, NewGameAsksThenStartsAfresh) {
     ClickCell(9, 3);
     form->game().StopAnimations();
     Wheel(-3);
-    form->Sound1->setChecked(false);
-    form->StatusPanels[0]->setText(QStringLiteral("Еще есть 2 хода"));
+    Control<QAction>("Sound1")->setChecked(false);
+    StatusPanel(0)->setText(QStringLiteral("Еще есть 2 хода"));
 
-    form->confirmHook = [](const QString&) { return false; };
+    dialogs.answer = false;
     form->New1Click();
     EXPECT_EQ(form->game().Cells[9][3].Digit, 0) << "cancel changes nothing";
 
-    form->confirmHook = [this](const QString& q) {
-        questions.append(q);
-        return true;
-    };
+    dialogs.answer = true;
     form->New1Click();
-    EXPECT_EQ(questions.last(), QStringLiteral("Вы действительно хотите начать новую игру?"));
+    EXPECT_EQ(dialogs.questions.last(), QStringLiteral("Вы действительно хотите начать новую игру?"));
     EXPECT_EQ(form->game().Cells[9][3].Digit, 9);
-    EXPECT_EQ(form->Image2->y(), 0);
+    EXPECT_EQ(Control<BoardView>("Image2")->y(), 0);
     EXPECT_EQ(Panel(0), QString());
     EXPECT_TRUE(Panel(1).startsWith(QStringLiteral("Строки - 1 до ")));
-    EXPECT_EQ(form->Label4->text(), QStringLiteral("0"));
-    EXPECT_EQ(form->Label5->text(), QStringLiteral("3"));
-    EXPECT_FALSE(form->SpeedButton2->isEnabled());
-    EXPECT_TRUE(form->Sound1->isChecked()) << "the stored option comes back";
+    EXPECT_EQ(Control<QLabel>("Label4")->text(), QStringLiteral("0"));
+    EXPECT_EQ(Control<QLabel>("Label5")->text(), QStringLiteral("3"));
+    EXPECT_FALSE(Control<QToolButton>("SpeedButton2")->isEnabled());
+    EXPECT_TRUE(Control<QAction>("Sound1")->isChecked()) << "the stored option comes back";
     EXPECT_EQ(form->size(), QSize(352, 617)) << "the stored size comes back";
+}
+
+// A new board starts the clear sound's escalation afresh: the pair after it
+// sounds as a first pair ("Destroy"), not as a second ("Destroy2", whose file
+// is missing here, so a second pair would be silent).
+TEST_F(MainWindowTest, NewGameStartsTheClearSoundAfresh) {
+    ClickCell(8, 3);
+    ClickCell(9, 3);
+    ASSERT_EQ(played.count(QStringLiteral("Destroy")), 1);
+    form->New1Click();
+    played.clear();
+    ClickCell(8, 3);
+    ClickCell(9, 3);
+    EXPECT_EQ(played, (QStringList{QStringLiteral("write"), QStringLiteral("write"),
+                                   QStringLiteral("Destroy")}));
 }
 
 TEST_F(MainWindowTest, SettingsAreReadAtSetUpAndWrittenAtTheEnd) {
     form->move(40, 50);
-    form->Showlogo1->setChecked(false);
+    Control<QAction>("Showlogo1")->setChecked(false);
     form->FormDestroy();
     QFile ini(dir.filePath(QStringLiteral("kelvor.ini")));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
@@ -271,8 +257,8 @@ TEST_F(MainWindowTest, SettingsAreReadAtSetUpAndWrittenAtTheEnd) {
     form->New1Click();
     EXPECT_EQ(form->size(), QSize(400, 600));
     EXPECT_EQ(form->pos(), QPoint(10, 10));
-    EXPECT_FALSE(form->Sound1->isChecked());
-    EXPECT_TRUE(form->Showlogo1->isChecked());
+    EXPECT_FALSE(Control<QAction>("Sound1")->isChecked());
+    EXPECT_TRUE(Control<QAction>("Showlogo1")->isChecked());
 }
 
 }  // namespace

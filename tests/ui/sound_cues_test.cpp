@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 namespace tambly {
@@ -72,11 +73,16 @@ protected:
         for (const char* name : names) WriteFile(QStringLiteral("Data/Sound/%1.wav").arg(name), Wave(1));
     }
 
+    // The error texts the cues asked to show.
+    std::vector<QString> Shown() const {
+        std::vector<QString> texts;
+        for (const QList<QVariant>& signal : failures) texts.push_back(signal.at(0).toString());
+        return texts;
+    }
+
     FakeAudio audio;
-    std::int32_t combo = 0;
-    bool soundOn = true;
-    std::vector<QString> shown;
-    SoundCues cues{audio, combo, [this] { return soundOn; }, [this](const QString& text) { shown.push_back(text); }};
+    SoundCues cues{audio};
+    QSignalSpy failures{&cues, &SoundCues::PlayFailed};
 
 private:
     QTemporaryDir m_dir;
@@ -89,7 +95,7 @@ TEST_F(SoundCuesTest, PlaysTheCueFileUnderDataSoundOfTheCurrentDirectory) {
     ASSERT_EQ(audio.paths.size(), 1u);
     EXPECT_EQ(QFileInfo(audio.paths[0]).canonicalFilePath(),
               QFileInfo(QDir::current().filePath(QStringLiteral("Data/Sound/write.wav"))).canonicalFilePath());
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(SoundCuesTest, PairsInQuickSuccessionRiseTwiceAndFallBackAtTheTenth) {
@@ -100,7 +106,7 @@ TEST_F(SoundCuesTest, PairsInQuickSuccessionRiseTwiceAndFallBackAtTheTenth) {
                   d3 = QStringLiteral("Destroy3.wav");
     const std::vector<QString> expected = {d, d2, d3, d3, d3, d3, d3, d3, d3, d, d, d};
     EXPECT_EQ(audio.played, expected);
-    EXPECT_EQ(combo, 12);
+    EXPECT_EQ(cues.comboCount(), 12);
 }
 
 TEST_F(SoundCuesTest, OnlyTheExactNameDestroyEscalates) {
@@ -110,7 +116,7 @@ TEST_F(SoundCuesTest, OnlyTheExactNameDestroyEscalates) {
         SCOPED_TRACE(name);
         audio.played.clear();
         cues.PlayCue(name);
-        EXPECT_EQ(combo, 0);
+        EXPECT_EQ(cues.comboCount(), 0);
         EXPECT_FALSE(cues.timer3().isActive());
         ASSERT_EQ(audio.played.size(), 1u);
         EXPECT_EQ(audio.played[0], QString::fromStdString(name + ".wav"));
@@ -119,17 +125,22 @@ TEST_F(SoundCuesTest, OnlyTheExactNameDestroyEscalates) {
 
 TEST_F(SoundCuesTest, SoundOffPlaysNothingAndLeavesTheEscalationAlone) {
     AddCues({"Destroy", "Destroy2", "write"});
-    combo = 1;
-    soundOn = false;
+    QTimer& timer3 = cues.timer3();
+    cues.PlayCue("Destroy");  // one pair with the sound on
+    ASSERT_EQ(cues.comboCount(), 1);
+    timer3.stop();
+    audio.paths.clear();
+    audio.played.clear();
+    cues.SetSoundOn(false);
     cues.PlayCue("Destroy");
     cues.PlayCue("Destroy");
     cues.PlayCue("write");
-    EXPECT_EQ(combo, 1);
-    EXPECT_FALSE(cues.timer3().isActive());
+    EXPECT_EQ(cues.comboCount(), 1);
+    EXPECT_FALSE(timer3.isActive());
     EXPECT_TRUE(audio.paths.empty());
 
     // Switched on again, the escalation goes on from where it stood.
-    soundOn = true;
+    cues.SetSoundOn(true);
     cues.PlayCue("Destroy");
     EXPECT_EQ(audio.played, std::vector<QString>{QStringLiteral("Destroy2.wav")});
 }
@@ -140,14 +151,14 @@ TEST_F(SoundCuesTest, MissingFilesAreSkippedSilentlyWithoutFallingBack) {
     cues.PlayCue("Destroy");  // Destroy2.wav is missing: silence, not Destroy.wav
     cues.PlayCue("Hint");
     EXPECT_EQ(audio.played, std::vector<QString>{QStringLiteral("Destroy.wav")});
-    EXPECT_EQ(combo, 2);
-    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(cues.comboCount(), 2);
+    EXPECT_TRUE(Shown().empty());
 
     ASSERT_TRUE(QDir(QStringLiteral("Data")).removeRecursively());
     cues.PlayCue("Destroy");
     cues.PlayCue("write");
     EXPECT_EQ(audio.paths.size(), 1u);
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(SoundCuesTest, FolderInPlaceOfACueShowsThePlayersErrorOnce) {
@@ -155,7 +166,7 @@ TEST_F(SoundCuesTest, FolderInPlaceOfACueShowsThePlayersErrorOnce) {
     cues.PlayCue("back");
     ASSERT_EQ(audio.paths.size(), 1u);
     EXPECT_TRUE(audio.played.empty());
-    EXPECT_EQ(shown, std::vector<QString>{QStringLiteral("cannot open %1").arg(audio.paths[0])});
+    EXPECT_EQ(Shown(), std::vector<QString>{QStringLiteral("cannot open %1").arg(audio.paths[0])});
 }
 
 TEST_F(SoundCuesTest, WithoutAnOutputDeviceNothingIsPlayedOrShownButPairsStillCount) {
@@ -166,8 +177,8 @@ TEST_F(SoundCuesTest, WithoutAnOutputDeviceNothingIsPlayedOrShownButPairsStillCo
     cues.PlayCue("write");
     cues.PlayCue("back");
     EXPECT_TRUE(audio.paths.empty());
-    EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(combo, 1);
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(cues.comboCount(), 1);
     EXPECT_TRUE(cues.timer3().isActive());
 }
 
@@ -182,22 +193,32 @@ TEST_F(SoundCuesTest, DecayTimerStartsWithTheFirstPairAndKeepsItsPeriod) {
     cues.PlayCue("Destroy");
     EXPECT_TRUE(cues.timer3().isActive());
     EXPECT_LT(cues.timer3().remainingTime(), 2000);
-    EXPECT_EQ(combo, 2);
+    EXPECT_EQ(cues.comboCount(), 2);
 }
 
 TEST_F(SoundCuesTest, EachTickTakesOneOffAndTheTickThatFindsZeroStopsTheTimer) {
-    combo = 1;
     cues.PlayCue("Destroy");
-    ASSERT_EQ(combo, 2);
+    cues.PlayCue("Destroy");
+    ASSERT_EQ(cues.comboCount(), 2);
     cues.Timer3Timer();
-    EXPECT_EQ(combo, 1);
+    EXPECT_EQ(cues.comboCount(), 1);
     EXPECT_TRUE(cues.timer3().isActive());
     cues.Timer3Timer();
-    EXPECT_EQ(combo, 0);
+    EXPECT_EQ(cues.comboCount(), 0);
     EXPECT_TRUE(cues.timer3().isActive());
     cues.Timer3Timer();
-    EXPECT_EQ(combo, 0);
+    EXPECT_EQ(cues.comboCount(), 0);
     EXPECT_FALSE(cues.timer3().isActive());
+}
+
+TEST_F(SoundCuesTest, ResetStartsTheEscalationAgainAndLeavesTheTimerToStopItself) {
+    AddCues({"Destroy", "Destroy2"});
+    cues.PlayCue("Destroy");
+    cues.ResetCombo();
+    EXPECT_EQ(cues.comboCount(), 0);
+    EXPECT_TRUE(cues.timer3().isActive());
+    cues.PlayCue("Destroy");
+    EXPECT_EQ(audio.played, (std::vector<QString>{QStringLiteral("Destroy.wav"), QStringLiteral("Destroy.wav")}));
 }
 
 TEST_F(SoundCuesTest, TimerTicksRunTheDecay) {
@@ -206,7 +227,7 @@ TEST_F(SoundCuesTest, TimerTicksRunTheDecay) {
     const QDeadlineTimer deadline(10000);
     while (cues.timer3().isActive() && !deadline.hasExpired()) QCoreApplication::processEvents();
     EXPECT_FALSE(cues.timer3().isActive());
-    EXPECT_EQ(combo, 0);
+    EXPECT_EQ(cues.comboCount(), 0);
 }
 
 class WaveCheckTest : public ::testing::Test {

@@ -9,16 +9,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "tests/support/fake_audio.h"
+#include "tests/support/find_control.h"
+#include "ui/board_view.h"
 #include "ui/interface_font.h"
 #include "ui/main_window.h"
 
 namespace tambly {
 namespace {
 
-struct SilentOutput : AudioOutput {
-    bool available() const override { return false; }
-    bool play(const QString&, QString*) override { return true; }
-};
+using testing::SilentOutput;
 
 class TextFitTest : public ::testing::Test {
   protected:
@@ -37,25 +37,27 @@ class TextFitTest : public ::testing::Test {
             << label->objectName().toStdString() << ": is fonts-liberation2 installed?";
     }
 
+    QLabel* Label(const char* name) const { return testing::Find<QLabel>(*form, name); }
+
     QTemporaryDir dir;
     std::unique_ptr<TForm1> form;
 };
 
 TEST_F(TextFitTest, EveryMovesMessageShowsWhole) {
-    ExpectTheInterfaceFace(form->Label1);
+    const QLabel* message = Label("Label1");
+    ExpectTheInterfaceFace(message);
     const int edge = form->client()->width();
     int widest = 0;
     for (int moves = 1; moves <= 999; ++moves) {
         const std::string text = Game::MovesLeftText(moves);
         form->SetMessage(text);
-        const int width =
-            QFontMetrics(form->Label1->font()).horizontalAdvance(form->Label1->text());
+        const int width = QFontMetrics(message->font()).horizontalAdvance(message->text());
         widest = std::max(widest, width);
-        ASSERT_LE(form->Label1->x() + width, edge) << text << " is " << width << " px wide";
-        ASSERT_LE(form->Label1->geometry().right(), edge - 1) << text;
+        ASSERT_LE(message->x() + width, edge) << text << " is " << width << " px wide";
+        ASSERT_LE(message->geometry().right(), edge - 1) << text;
     }
     // The longest phrase is among them.
-    EXPECT_EQ(widest, QFontMetrics(form->Label1->font())
+    EXPECT_EQ(widest, QFontMetrics(message->font())
                           .horizontalAdvance(QString::fromStdString(Game::MovesLeftText(999))));
 }
 
@@ -63,8 +65,8 @@ TEST_F(TextFitTest, CountersKeepTheGapOfTheLayout) {
     // The captions stand 40 px left of their numbers; the small face of the
     // layout leaves some 6 px between a caption's last letter and the number.
     constexpr int kGap = 6;
-    for (auto [caption, counter] :
-         {std::pair{form->Label2, form->Label4}, std::pair{form->Label3, form->Label5}}) {
+    for (auto [caption, counter] : {std::pair{Label("Label2"), Label("Label4")},
+                                    std::pair{Label("Label3"), Label("Label5")}}) {
         ExpectTheInterfaceFace(caption);
         ExpectTheInterfaceFace(counter);
         const int width = QFontMetrics(caption->font()).horizontalAdvance(caption->text());

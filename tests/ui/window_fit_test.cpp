@@ -14,16 +14,15 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "tests/support/fake_audio.h"
+#include "tests/support/find_control.h"
 #include "ui/board_view.h"
 #include "ui/main_window.h"
 
 namespace tambly {
 namespace {
 
-struct SilentOutput : AudioOutput {
-    bool available() const override { return false; }
-    bool play(const QString&, QString*) override { return true; }
-};
+using testing::SilentOutput;
 
 const WindowPlace kDefault{QPoint(10, 10), QSize(352, 617)};
 const QSize kMinimum(337, 150);
@@ -164,11 +163,14 @@ TEST(MinimumSizeTest, ShrinkingByHandStopsWhereTheControlsStillFit) {
     QCoreApplication::processEvents();
     EXPECT_GT(form.width(), 0);
     const QRect client = form.client()->rect();
-    EXPECT_TRUE(client.contains(form.SpeedButton1->geometry())) << "rewrite button cut";
-    EXPECT_TRUE(client.contains(form.StatusBar1->geometry())) << "status bar cut";
-    EXPECT_FALSE(form.StatusBar1->geometry().intersects(form.SpeedButton1->geometry()));
-    EXPECT_GE(client.width(), form.Image2->x() + kCellPitch + 1) << "first column cut";
-    EXPECT_GE(form.StatusBar1->y(), kCellPitch) << "not even one line of the board shows";
+    const QRect rewrite = testing::Find<QAbstractButton>(form, "SpeedButton1")->geometry();
+    const QRect statusBar = testing::Find<QWidget>(form, "StatusBar1")->geometry();
+    EXPECT_TRUE(client.contains(rewrite)) << "rewrite button cut";
+    EXPECT_TRUE(client.contains(statusBar)) << "status bar cut";
+    EXPECT_FALSE(statusBar.intersects(rewrite));
+    EXPECT_GE(client.width(), testing::Find<BoardView>(form, "Image2")->x() + kCellPitch + 1)
+        << "first column cut";
+    EXPECT_GE(statusBar.y(), kCellPitch) << "not even one line of the board shows";
     for (QAction* menu : form.menuBar()->actions()) {
         const QRect item = form.menuBar()->actionGeometry(menu);
         EXPECT_TRUE(form.menuBar()->rect().contains(item)) << menu->text().toStdString();
@@ -190,8 +192,8 @@ TEST(FirstWindowTest, FitsTheAvailableScreenArea) {
     }
     EXPECT_TRUE(available.contains(form.frameGeometry()))
         << "window " << form.frameGeometry().height() << " high on " << available.height();
-    const QRect statusBar(form.client()->mapTo(&form, form.StatusBar1->pos()),
-                          form.StatusBar1->size());
+    const QWidget* bar = testing::Find<QWidget>(form, "StatusBar1");
+    const QRect statusBar(form.client()->mapTo(&form, bar->pos()), bar->size());
     EXPECT_TRUE(form.rect().contains(statusBar));
 }
 

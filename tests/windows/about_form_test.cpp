@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "tab_stops.h"
+#include "tests/support/hand_layout_check.h"
 #include "windows/about_form.h"
 #include "windows/clipboard_text.h"
 
@@ -44,15 +45,7 @@ private slots:
         QFETCH(QPoint, place);
         QFETCH(QSize, size);
         TForm4 form;
-        auto* control = form.findChild<QWidget*>(name);
-        QVERIFY(control != nullptr);
-        QCOMPARE(control->pos(), place);
-        if (size.isValid()) {
-            QCOMPARE(control->size(), size);
-        } else {
-            QVERIFY(control->width() >= control->sizeHint().width());
-            QVERIFY(control->height() >= control->sizeHint().height());
-        }
+        tambly::testing::CheckControlPlace(form, name, place, size);
     }
 
     void controlsCarryTheirTexts() {

@@ -12,19 +12,20 @@
 #include <QtTest>
 
 #include "storage/records_file.h"
+#include "tests/support/fake_audio.h"
+#include "tests/support/fake_dialogs.h"
+#include "tests/support/find_control.h"
 #include "ui/main_window.h"
 #include "windows/message_loop.h"
 #include "windows/records_form.h"
 
 using tambly::TForm1;
 using tambly::TForm3;
+using tambly::testing::DialogLog;
+using tambly::testing::FakeDialogs;
+using tambly::testing::SilentOutput;
 
 namespace {
-
-struct SilentOutput : tambly::AudioOutput {
-    bool available() const override { return false; }
-    bool play(const QString&, QString*) override { return true; }
-};
 
 const QString kEntry = QStringLiteral("Игрок - строк = 12, ходов = 40.");
 
@@ -61,25 +62,22 @@ class EndOfProgramTest : public QObject {
             QVERIFY(QDir(dir().path()).mkpath(QStringLiteral("Data/champions.sav")));
 
         const QString settingsPath = dir().filePath(QStringLiteral("kelvor.ini"));
-        TForm1 form1(settingsPath, std::make_unique<SilentOutput>());
-        QStringList questions;
-        form1.confirmHook = [&](const QString& q) {
-            questions.append(q);
-            return false;  // "Отмена": leave without saving the game
-        };
-        QStringList mainErrors;
-        form1.errorHook = [&](const QString& e) { mainErrors.append(e); };
-        QStringList recordErrors;
+        DialogLog dialogs;
+        dialogs.answer = false;  // "Отмена": leave without saving the game
+        TForm1 form1(settingsPath, std::make_unique<SilentOutput>(),
+                     std::make_unique<FakeDialogs>(dialogs));
+        DialogLog recordDialogs;
+        const QStringList& recordErrors = recordDialogs.errors;
         TForm3 form3(&form1, QString::fromLatin1(tambly::RecordsFile),
-                     [&](const QString& e) { recordErrors.append(e); });
-        form1.onShowRecords = [&] { form3.ShowRecords(); };
+                     std::make_unique<FakeDialogs>(recordDialogs));
+        connect(&form1, &TForm1::ShowRecordsRequested, &form3, &TForm3::ShowRecords);
         form3.ListBox1->addItem(kEntry);
         // A directory in the file's place is already reported as unreadable.
         const qsizetype atStart = recordErrors.size();
 
         form1.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form1));
-        form1.Score1->trigger();
+        tambly::testing::Find<QAction>(form1, "Score1")->trigger();
         QVERIFY(form3.isVisible());
         QTest::mouseClick(form3.Button1, Qt::LeftButton);
         QCOMPARE(recordErrors.size(), atStart + 1);
@@ -88,7 +86,8 @@ class EndOfProgramTest : public QObject {
         if (dataAppearsBeforeTheEnd) QVERIFY(QDir(dir().path()).mkpath(QStringLiteral("Data")));
 
         bool hung = false;
-        QTimer::singleShot(0, &form1, [&] { form1.Exit1->trigger(); });
+        QTimer::singleShot(0, &form1,
+                           [&] { tambly::testing::Find<QAction>(form1, "Exit1")->trigger(); });
         QTimer watchdog;
         watchdog.setSingleShot(true);
         connect(&watchdog, &QTimer::timeout, [&] {
@@ -102,8 +101,8 @@ class EndOfProgramTest : public QObject {
         QVERIFY2(!hung, "the message loop went on after the main window had closed");
         QCOMPARE(result, 0);
         QVERIFY(!form1.isVisible());
-        QCOMPARE(questions, QStringList{QStringLiteral("Xотите сохранить игру?")});
-        QVERIFY(mainErrors.isEmpty());
+        QCOMPARE(dialogs.questions, QStringList{QStringLiteral("Xотите сохранить игру?")});
+        QVERIFY(dialogs.errors.isEmpty());
 
         QFile settings(settingsPath);
         QVERIFY2(settings.open(QIODevice::ReadOnly), "the settings file was not written");
@@ -128,12 +127,14 @@ class EndOfProgramTest : public QObject {
 
     void recordsAlreadyWrittenAreNotWrittenAgainAtTheEnd() {
         QVERIFY(QDir(dir().path()).mkpath(QStringLiteral("Data")));
-        TForm1 form1(dir().filePath(QStringLiteral("kelvor.ini")),
-                     std::make_unique<SilentOutput>());
-        form1.confirmHook = [](const QString&) { return false; };
-        QStringList recordErrors;
+        DialogLog dialogs;
+        dialogs.answer = false;
+        TForm1 form1(dir().filePath(QStringLiteral("kelvor.ini")), std::make_unique<SilentOutput>(),
+                     std::make_unique<FakeDialogs>(dialogs));
+        DialogLog recordDialogs;
+        const QStringList& recordErrors = recordDialogs.errors;
         TForm3 form3(&form1, QString::fromLatin1(tambly::RecordsFile),
-                     [&](const QString& e) { recordErrors.append(e); });
+                     std::make_unique<FakeDialogs>(recordDialogs));
         form3.AddEntry(kEntry);
         // Taking the directory away now: a write at the end would fail loudly.
         QVERIFY(QFile::remove(QStringLiteral("Data/champions.sav")));

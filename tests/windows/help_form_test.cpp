@@ -9,6 +9,7 @@
 
 #include "ui/interface_font.h"
 #include "windows/help_form.h"
+#include "tests/support/hand_layout_check.h"
 
 using tambly::TForm5;
 
@@ -45,14 +46,7 @@ private slots:
         QFETCH(QPoint, place);
         QFETCH(QSize, size);
         TForm5 form;
-        auto* control = form.findChild<QWidget*>(name);
-        QVERIFY(control != nullptr);
-        QCOMPARE(control->pos(), place);
-        if (size.isValid()) {
-            QCOMPARE(control->size(), size);
-        } else {
-            QVERIFY(control->width() >= control->sizeHint().width());
-        }
+        tambly::testing::CheckControlPlace(form, name, place, size);
     }
 
     void tabsAreInOrderAndTheFirstIsOpen() {

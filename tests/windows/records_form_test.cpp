@@ -16,6 +16,8 @@
 
 #include "game/records_entry.h"
 #include "storage/records_file.h"
+#include "tests/support/fake_dialogs.h"
+#include "tests/support/hand_layout_check.h"
 #include "windows/records_form.h"
 
 using tambly::TForm3;
@@ -63,10 +65,9 @@ const QString kThird = QStringLiteral("Маша - строк = 9, ходов = 3
 
 // Collects reports instead of popping up a modal box.
 struct ErrorLog {
-    QStringList reports;
-    TForm3::ErrorReporter Reporter() {
-        return [this](const QString& text) { reports.append(text); };
-    }
+    tambly::testing::DialogLog dialogs;
+    QStringList& reports = dialogs.errors;
+    std::unique_ptr<tambly::Dialogs> Boxes() { return std::make_unique<tambly::testing::FakeDialogs>(dialogs); }
 };
 
 enum class WriteBlock { DataDirectoryMissing, DirectoryWhereFileGoes };
@@ -93,7 +94,7 @@ private slots:
 
     void windowIsAFixedToolWindow() {
         ErrorLog log;
-        TForm3 form(nullptr, RecordsPath(), log.Reporter());
+        TForm3 form(nullptr, RecordsPath(), log.Boxes());
         QCOMPARE(form.windowTitle(), QStringLiteral("Рекорды"));
         QCOMPARE(form.size(), QSize(288, 216));
         QCOMPARE(form.minimumSize(), form.maximumSize());
@@ -112,15 +113,13 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         ErrorLog log;
-        TForm3 form(nullptr, RecordsPath(), log.Reporter());
-        auto* control = form.findChild<QWidget*>(name);
-        QVERIFY(control != nullptr);
-        QCOMPARE(control->geometry(), geometry);
+        TForm3 form(nullptr, RecordsPath(), log.Boxes());
+        tambly::testing::CheckControlPlace(form, name, geometry.topLeft(), geometry.size());
     }
 
     void controlsCarryTheirTexts() {
         ErrorLog log;
-        TForm3 form(nullptr, RecordsPath(), log.Reporter());
+        TForm3 form(nullptr, RecordsPath(), log.Boxes());
         QCOMPARE(form.Label1->text(), QStringLiteral("Имя победителя и количество строк за которые пройдена игра"));
         QVERIFY(form.Label1->wordWrap());
         // Both lines fit the label's fixed box.
@@ -130,7 +129,7 @@ private slots:
 
     void listIsUnsortedSingleSelectionAndFirstInTabOrder() {
         ErrorLog log;
-        TForm3 form(nullptr, RecordsPath(), log.Reporter());
+        TForm3 form(nullptr, RecordsPath(), log.Boxes());
         QVERIFY(!form.ListBox1->isSortingEnabled());
         QCOMPARE(form.ListBox1->selectionMode(), QAbstractItemView::SingleSelection);
         QCOMPARE(TabStops(&form), (QList<QWidget*>{form.ListBox1, form.Button1}));
@@ -139,14 +138,14 @@ private slots:
     void readsTheWindows1251FileAtCreation() {
         WriteAll(RecordsPath(), Cp1251(kFirst + "\r\n\r\n" + kThird + "\r\n"));
         ErrorLog log;
-        TForm3 form(nullptr, RecordsPath(), log.Reporter());
+        TForm3 form(nullptr, RecordsPath(), log.Boxes());
         QCOMPARE(form.Entries(), (QStringList{kFirst, QString(), kThird}));
         QVERIFY(log.reports.isEmpty());
     }
 
     void missingFileGivesAnEmptyListSilently() {
         ErrorLog log;
-        TForm3 form(nullptr, RecordsPath(), log.Reporter());
+        TForm3 form(nullptr, RecordsPath(), log.Boxes());
         QCOMPARE(form.ListBox1->count(), 0);
         QVERIFY(log.reports.isEmpty());
         QVERIFY(!QFile::exists(RecordsPath()));
@@ -155,7 +154,7 @@ private slots:
     void unreadableFileIsReportedAndTheListStartsEmpty() {
         QVERIFY(QDir(DataPath()).mkdir(QStringLiteral("champions.sav")));
         ErrorLog log;
-        TForm3 form(nullptr, RecordsPath(), log.Reporter());
+        TForm3 form(nullptr, RecordsPath(), log.Boxes());
         QCOMPARE(log.reports.size(), 1);
         QVERIFY(!log.reports.first().isEmpty());
         QCOMPARE(form.ListBox1->count(), 0);
@@ -181,7 +180,7 @@ private slots:
     void addEntryAppendsAndWritesAtOnceWhileHidden() {
         WriteAll(RecordsPath(), Cp1251(kFirst + "\r\n"));
         ErrorLog log;
-        TForm3 form(nullptr, RecordsPath(), log.Reporter());
+        TForm3 form(nullptr, RecordsPath(), log.Boxes());
         form.AddEntry(QString::fromStdString(tambly::RecordsEntry("Маша", "9", "31")));
         QVERIFY(!form.isVisible());
         QCOMPARE(form.Entries(), (QStringList{kFirst, kThird}));
@@ -192,7 +191,7 @@ private slots:
 
     void addEntryShowsTheTextAsItIsStored() {
         ErrorLog log;
-        TForm3 form(nullptr, RecordsPath(), log.Reporter());
+        TForm3 form(nullptr, RecordsPath(), log.Boxes());
         form.AddEntry(QStringLiteral("Ва\r\nся - строк = 3, ходов = 1."));
         const QString shown = form.ListBox1->item(0)->text();
         QVERIFY(!shown.contains(QLatin1Char('\n')));
@@ -207,7 +206,7 @@ private slots:
         // Lone LF line ends on the way in, CR LF on the way out.
         WriteAll(RecordsPath(), Cp1251(kFirst + "\n\n" + kThird + "\n"));
         ErrorLog log;
-        TForm3 form(nullptr, RecordsPath(), log.Reporter());
+        TForm3 form(nullptr, RecordsPath(), log.Boxes());
         form.ShowRecords();
         QVERIFY(form.isVisible());
         QVERIFY(form.close());
@@ -222,7 +221,7 @@ private slots:
 
     void buttonClosesLikeTheCloseBox() {
         ErrorLog log;
-        TForm3 form(nullptr, RecordsPath(), log.Reporter());
+        TForm3 form(nullptr, RecordsPath(), log.Boxes());
         form.ListBox1->addItem(kFirst);
         form.ShowRecords();
         QTest::mouseClick(form.Button1, Qt::LeftButton);
@@ -243,7 +242,7 @@ private slots:
             QVERIFY(QDir(DataPath()).mkdir(QStringLiteral("champions.sav")));
         }
         ErrorLog log;
-        TForm3 form(nullptr, RecordsPath(), log.Reporter());
+        TForm3 form(nullptr, RecordsPath(), log.Boxes());
         const qsizetype reportsAtStart = log.reports.size();
 
         form.AddEntry(kFirst);
@@ -273,7 +272,7 @@ private slots:
         main.setGeometry(120, 80, 352, 617);
         main.show();
         ErrorLog log;
-        TForm3 form(&main, RecordsPath(), log.Reporter());
+        TForm3 form(&main, RecordsPath(), log.Boxes());
         form.ShowRecords();
         QVERIFY(form.isVisible());
         const QPoint offset = form.frameGeometry().center() - main.frameGeometry().center();

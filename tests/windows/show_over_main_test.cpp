@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "tests/support/fake_dialogs.h"
 #include "windows/about_form.h"
 #include "windows/help_form.h"
 #include "windows/records_form.h"
@@ -19,9 +20,12 @@ enum class Which { Records, About, Help };
 // that does not exist, and its reports are dropped.
 std::unique_ptr<QWidget> Make(Which which, QWidget* main) {
     switch (which) {
-        case Which::Records:
+        case Which::Records: {
+            static tambly::testing::DialogLog dropped;
             return std::make_unique<tambly::TForm3>(
-                main, QStringLiteral("no such folder/champions.sav"), [](const QString&) {});
+                main, QStringLiteral("no such folder/champions.sav"),
+                std::make_unique<tambly::testing::FakeDialogs>(dropped));
+        }
         case Which::About:
             return std::make_unique<tambly::TForm4>(main);
         case Which::Help:

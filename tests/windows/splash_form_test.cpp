@@ -44,12 +44,12 @@ struct Outside {
     QPixmap capture = Solid(kRed);
 
     std::unique_ptr<TForm2> Make() {
-        auto form = std::make_unique<TForm2>(
-            [this] { return showLogo; },
-            [this] {
-                ++mainShown;
-                splashVisibleWhenMainShown = splash->isVisible();
-            });
+        auto form = std::make_unique<TForm2>();
+        form->SetShowLogo(showLogo);
+        QObject::connect(form.get(), &TForm2::ShowMainWindow, [this] {
+            ++mainShown;
+            splashVisibleWhenMainShown = splash->isVisible();
+        });
         splash = form.get();
         form->SetScreenGrabber([this](const QRect& area) {
             ++grabs;
@@ -82,7 +82,7 @@ private slots:
     }
 
     void windowIsABorderlessTopmostSkyBlueRectangle() {
-        TForm2 splash([] { return true; }, [] {});
+        TForm2 splash;
         QCOMPARE(splash.windowTitle(), QStringLiteral("Logo"));
         QCOMPARE(splash.size(), QSize(500, 375));
         QCOMPARE(splash.minimumSize(), splash.maximumSize());
@@ -97,7 +97,7 @@ private slots:
     }
 
     void logoPictureHasTheWindowsSize() {
-        TForm2 splash([] { return true; }, [] {});
+        TForm2 splash;
         splash.SetScreenGrabber([](const QRect&) { return QPixmap(); });
         QVERIFY2(splash.Image1.isNull(), "decoded only when the splash first appears");
         splash.Timer1Timer();
@@ -106,7 +106,8 @@ private slots:
     }
 
     void logoIsNeverDecodedWithTheOptionOff() {
-        TForm2 splash([] { return false; }, [] {});
+        TForm2 splash;
+        splash.SetShowLogo(false);
         splash.Timer1Timer();
         QVERIFY(splash.Image1.isNull());
     }

@@ -1,0 +1,30 @@
+#pragma once
+// Sound outputs for window tests: one with no device, one that writes down
+// which cue files were asked for instead of playing them.
+
+#include <QFileInfo>
+#include <QStringList>
+
+#include "ui/sound_cues.h"
+
+namespace tambly::testing {
+
+struct SilentOutput : AudioOutput {
+    bool available() const override { return false; }
+    bool play(const QString&, QString*) override { return true; }
+};
+
+class RecordingOutput : public AudioOutput {
+  public:
+    explicit RecordingOutput(QStringList* played) : played_(played) {}
+    bool available() const override { return true; }
+    bool play(const QString& path, QString*) override {
+        played_->append(QFileInfo(path).completeBaseName());
+        return true;
+    }
+
+  private:
+    QStringList* played_;
+};
+
+}  // namespace tambly::testing
