@@ -17,9 +17,15 @@ enum Board { Starting, Full, Sparse };
 void Prepare(Game& g, Board board) {
     std::mt19937 rng(7);
     switch (board) {
-        case Starting: g.NewBoard(); break;
-        case Full: testing::FillRandomBoard(g, rng, testing::BoardShape::Full); break;
-        case Sparse: testing::FillRandomBoard(g, rng, testing::BoardShape::LongGaps); break;
+        case Starting:
+            g.NewBoard();
+            break;
+        case Full:
+            testing::FillRandomBoard(g, rng, testing::BoardShape::Full);
+            break;
+        case Sparse:
+            testing::FillRandomBoard(g, rng, testing::BoardShape::LongGaps);
+            break;
     }
 }
 
@@ -45,7 +51,11 @@ void BM_ExhaustiveSearch(benchmark::State& state) {
 
 // Arguments: 0 starting board, 1 full board, 2 sparse board.
 BENCHMARK(BM_FastSearch)->Arg(Starting)->Arg(Full)->Arg(Sparse)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ExhaustiveSearch)->Arg(Starting)->Arg(Full)->Arg(Sparse)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExhaustiveSearch)
+    ->Arg(Starting)
+    ->Arg(Full)
+    ->Arg(Sparse)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tambly::bench

@@ -6,7 +6,7 @@
 namespace tambly::bench {
 
 class NullHost : public GameHost {
-public:
+  public:
     void DrawSprite(int, int, Frame) override {}
     void DrawDigit(int, int, int) override {}
     void DrawBlinkFrame(int, int, int, int) override {}

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
-
 #include <random>
 
 #include "tests/game/random_boards.h"
@@ -15,7 +14,7 @@ namespace tambly::bench {
 namespace {
 
 class SilentOutput : public AudioOutput {
-public:
+  public:
     bool available() const override { return false; }
     bool play(const QString&, QString*) override { return true; }
 };

@@ -30,7 +30,7 @@ struct MoveSearchResult {
 };
 
 class Game {
-public:
+  public:
     static constexpr int kUndoCapacity = 200;
     // Blink ticks: frames 0..4 are drawn, the sixth tick ends the blink.
     static constexpr int kBlinkFrames = 5;
@@ -140,7 +140,7 @@ public:
     // checked the digits; lines past kLines are ignored.
     void RestoreSnapshot(const BoardSnapshot& snapshot);
 
-private:
+  private:
     // Makes room for a new undo step of `entries` journal entries, forgetting
     // the oldest steps first when the stack or the journal is full.
     void MakeRoomForStep(int entries);

@@ -13,7 +13,7 @@ namespace tambly {
 enum class MessageColour { WindowText, Red, Green };
 
 class GameHost {
-public:
+  public:
     virtual ~GameHost() = default;
 
     // Board image. Positions passed here are always cells of the Board.
@@ -34,8 +34,8 @@ public:
     virtual void SetRewriteEnabled(bool on) = 0;  // SpeedButton1
     virtual void SetUndoEnabled(bool on) = 0;     // SpeedButton2
 
-    virtual void SetMessage(const std::string& text) = 0;  // Label1 text
-    virtual void SetMessageColour(MessageColour c) = 0;    // Label1 font colour
+    virtual void SetMessage(const std::string& text) = 0;     // Label1 text
+    virtual void SetMessageColour(MessageColour c) = 0;       // Label1 font colour
     virtual void SetStatusText(const std::string& text) = 0;  // status panel 0
 
     // The counters Label4 (moves) and Label5 (lines).

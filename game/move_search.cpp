@@ -11,7 +11,9 @@ namespace tambly {
 namespace {
 
 // The five classes of digits that pair with each other: {1,9} {2,8} {3,7} {4,6} {5}.
-int DigitClass(int digit) { return digit == 5 ? 4 : std::min(digit, 10 - digit) - 1; }
+int DigitClass(int digit) {
+    return digit == 5 ? 4 : std::min(digit, 10 - digit) - 1;
+}
 
 }  // namespace
 

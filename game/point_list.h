@@ -9,7 +9,7 @@
 namespace tambly {
 
 class TPointList {
-public:
+  public:
     static constexpr int kCapacity = kCellCount;
 
     // Index 0 is unused so that entries keep their 1-based numbers.

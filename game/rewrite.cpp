@@ -21,8 +21,7 @@ void Game::Rewrite() {
 
     if (CellToIndex(LastCell) + n > kCellCount) {
         host_.PlayCue("Game_over");
-        host_.ShowInfo(
-            "Увы, но вы проиграли:(\rНевозможно переписать т.к. вы переполнили поле.");
+        host_.ShowInfo("Увы, но вы проиграли:(\rНевозможно переписать т.к. вы переполнили поле.");
         return;
     }
 

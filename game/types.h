@@ -61,7 +61,11 @@ constexpr std::int32_t CounterPlus(std::int32_t counter, std::int32_t step) {
 
 // Pixel offset p to a 1-based cell index; the division truncates toward zero,
 // so -1..-24 still give 1.
-constexpr std::int32_t PixelToCell(std::int32_t p) { return p / kCellPitch + 1; }
-constexpr std::int32_t CellToPixel(std::int32_t i) { return i * kCellPitch - kCellPitch; }
+constexpr std::int32_t PixelToCell(std::int32_t p) {
+    return p / kCellPitch + 1;
+}
+constexpr std::int32_t CellToPixel(std::int32_t i) {
+    return i * kCellPitch - kCellPitch;
+}
 
 }  // namespace tambly

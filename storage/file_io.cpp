@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include "storage/system_error_text.h"
 #include "storage/stale_temp_files.h"
+#include "storage/system_error_text.h"
 
 namespace tambly {
 

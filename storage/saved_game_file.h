@@ -16,7 +16,7 @@ inline constexpr char SavedGameFile[] = "Data/digigts.sav";
 
 struct SavedGameParseResult {
     std::optional<BoardSnapshot> game;  // set exactly when the whole file was good
-    QString error;                  // a message for the player otherwise
+    QString error;                      // a message for the player otherwise
 };
 
 // The count of lines, the lines of nine digits, the moves, the lines written; every

@@ -18,7 +18,6 @@
 #include <QRadialGradient>
 #include <QString>
 #include <QTransform>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -42,20 +41,22 @@ const QColor kMenuKey(255, 0, 0);
 
 QString gSansFamily = QStringLiteral("DejaVu Sans");
 
-double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+double clamp01(double v) {
+    return std::clamp(v, 0.0, 1.0);
+}
 
-int channel(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 255.0))); }
+int channel(double v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0, 255.0)));
+}
 
 // t = 0 gives a, t = 1 gives b.
-QColor mix(const QColor& a, const QColor& b, double t)
-{
+QColor mix(const QColor& a, const QColor& b, double t) {
     return QColor(channel(a.red() + (b.red() - a.red()) * t),
                   channel(a.green() + (b.green() - a.green()) * t),
                   channel(a.blue() + (b.blue() - a.blue()) * t));
 }
 
-bool save(const QImage& img, const QString& dir, const char* name)
-{
+bool save(const QImage& img, const QString& dir, const char* name) {
     const QString path = dir + QLatin1Char('/') + QLatin1String(name);
     // Quality 0 asks the PNG writer for its strongest compression.
     if (!img.save(path, "PNG", 0)) {
@@ -68,8 +69,7 @@ bool save(const QImage& img, const QString& dir, const char* name)
 // ---------------------------------------------------------------------------
 // Soft blur for shadows and glows: three box passes approximate a Gaussian.
 
-void boxBlurLine(std::vector<double>& line, int radius)
-{
+void boxBlurLine(std::vector<double>& line, int radius) {
     const int n = static_cast<int>(line.size());
     std::vector<double> out(line.size());
     double sum = 0.0;
@@ -85,13 +85,11 @@ void boxBlurLine(std::vector<double>& line, int radius)
 }
 
 // Blurs a premultiplied ARGB image in place, all four channels alike.
-void blur(QImage& img, int radius)
-{
+void blur(QImage& img, int radius) {
     const int w = img.width();
     const int h = img.height();
     std::array<std::vector<double>, 4> ch;
-    for (auto& c : ch)
-        c.assign(static_cast<size_t>(w * h), 0.0);
+    for (auto& c : ch) c.assign(static_cast<size_t>(w * h), 0.0);
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
         for (int x = 0; x < w; ++x) {
@@ -132,15 +130,13 @@ void blur(QImage& img, int radius)
     }
 }
 
-QImage transparentLayer(int w, int h)
-{
+QImage transparentLayer(int w, int h) {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     return img;
 }
 
-QFont sansFont(double pixelSize, bool bold)
-{
+QFont sansFont(double pixelSize, bool bold) {
     QFont f(gSansFamily);
     f.setPixelSize(static_cast<int>(std::lround(pixelSize)));
     f.setBold(bold);
@@ -149,8 +145,7 @@ QFont sansFont(double pixelSize, bool bold)
 }
 
 // A text outline whose baseline centre sits at (cx, baseline).
-QPainterPath centredText(const QString& text, const QFont& font, double cx, double baseline)
-{
+QPainterPath centredText(const QString& text, const QFont& font, double cx, double baseline) {
     QPainterPath path;
     path.addText(0, 0, font, text);
     const QRectF box = path.boundingRect();
@@ -165,8 +160,7 @@ QPainterPath centredText(const QString& text, const QFont& font, double cx, doub
 // each pixel of the 26 x 26 frame, so a border line is s pixels thick and the
 // pen strokes and rings are drawn, not blown up, at the larger sizes.
 
-QImage plainCell(const QColor& fill, int s)
-{
+QImage plainCell(const QColor& fill, int s) {
     QImage img(kCell * s, kCell * s, QImage::Format_RGB32);
     img.fill(fill);
     return img;
@@ -175,8 +169,7 @@ QImage plainCell(const QColor& fill, int s)
 // Where a left or top edge meets a right or bottom one, the right and the
 // bottom edge win, and the left edge wins over the top.
 void border(QImage& img, const QColor& top, const QColor& left, const QColor& right,
-            const QColor& bottom, int s)
-{
+            const QColor& bottom, int s) {
     const int size = kCell * s;
     QPainter p(&img);
     p.fillRect(0, 0, size, s, top);
@@ -185,11 +178,15 @@ void border(QImage& img, const QColor& top, const QColor& left, const QColor& ri
     p.fillRect(0, size - s, size, s, bottom);
 }
 
-void gridBorder(QImage& img, int s) { border(img, kGrid, kGrid, kGrid, kGrid, s); }
+void gridBorder(QImage& img, int s) {
+    border(img, kGrid, kGrid, kGrid, kGrid, s);
+}
 
 // The frame position, in pixels of the 26 x 26 frame, of the centre of pixel
 // i of a frame drawn at scale s; at scale 1 it is i itself.
-double framePosition(int i, int s) { return (i + 0.5) / s - 0.5; }
+double framePosition(int i, int s) {
+    return (i + 0.5) / s - 0.5;
+}
 
 // A pen line that swells in the middle and thins at both ends, bowed a little
 // sideways so it reads as drawn by hand rather than by a ruler. Added as
@@ -197,8 +194,7 @@ double framePosition(int i, int s) { return (i + 0.5) / s - 0.5; }
 // small to see at 1x but plain at 2x and 3x; `solidCaps` joins them into one
 // shape. The 1x pictures keep the original drawing, as they were committed.
 QPainterPath penStroke(QPointF from, QPointF to, double bow, double endWidth, double midWidth,
-                       bool solidCaps)
-{
+                       bool solidCaps) {
     const QPointF d = to - from;
     const double len = std::hypot(d.x(), d.y());
     const QPointF n(-d.y() / len, d.x() / len);
@@ -233,46 +229,44 @@ QPainterPath penStroke(QPointF from, QPointF to, double bow, double endWidth, do
 }
 
 // Pixel (x, y) has its centre at (x + 0.5, y + 0.5).
-QPointF px(double x, double y) { return {x + 0.5, y + 0.5}; }
+QPointF px(double x, double y) {
+    return {x + 0.5, y + 0.5};
+}
 
-QPainterPath risingStroke(int s) { return penStroke(px(7, 20), px(21, 6), 0.9, 1.5, 2.7, s > 1); }
-QPainterPath fallingStroke(int s)
-{
+QPainterPath risingStroke(int s) {
+    return penStroke(px(7, 20), px(21, 6), 0.9, 1.5, 2.7, s > 1);
+}
+QPainterPath fallingStroke(int s) {
     return penStroke(px(6, 6.5), px(20.5, 20), -0.8, 1.5, 2.6, s > 1);
 }
 
-void paintPath(QImage& img, const QPainterPath& path, const QColor& colour, int s)
-{
+void paintPath(QImage& img, const QPainterPath& path, const QColor& colour, int s) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(s, s);
     p.fillPath(path, colour);
 }
 
-QImage emptyFrame(int s)
-{
+QImage emptyFrame(int s) {
     QImage img = plainCell(kEmptyGrey, s);
     gridBorder(img, s);
     return img;
 }
 
-QImage normalFrame(int s)
-{
+QImage normalFrame(int s) {
     QImage img = plainCell(kWhite, s);
     gridBorder(img, s);
     return img;
 }
 
-QImage pressedFrame(int s)
-{
+QImage pressedFrame(int s) {
     QImage img = plainCell(kWhite, s);
     paintPath(img, risingStroke(s), kInk, s);
     gridBorder(img, s);
     return img;
 }
 
-QImage crossFrame(const QColor& ink, int s)
-{
+QImage crossFrame(const QColor& ink, int s) {
     QImage img = plainCell(kWhite, s);
     paintPath(img, fallingStroke(s), ink, s);
     paintPath(img, risingStroke(s), ink, s);
@@ -283,25 +277,22 @@ QImage crossFrame(const QColor& ink, int s)
 // Strength of a soft square ring by the distance of a point from the frame
 // edge, in frame pixels: strongest two to three pixels in, gone by about
 // eight; between whole pixels it runs straight from one value to the next.
-double ringStrength(double x, double y)
-{
-    static constexpr std::array<double, 10> profile{0.0, 0.78, 1.0, 0.93, 0.72, 0.5,
-                                                    0.31, 0.16, 0.06, 0.0};
+double ringStrength(double x, double y) {
+    static constexpr std::array<double, 10> profile{0.0, 0.78, 1.0,  0.93, 0.72,
+                                                    0.5, 0.31, 0.16, 0.06, 0.0};
     const double d = std::max(0.0, std::min({x, y, kCell - 1 - x, kCell - 1 - y}));
     const auto i = static_cast<size_t>(d);
-    if (i + 1 >= profile.size())
-        return 0.0;
+    if (i + 1 >= profile.size()) return 0.0;
     const double t = d - static_cast<double>(i);
     return profile[i] * (1.0 - t) + profile[i + 1] * t;
 }
 
-QImage ringFrame(const QColor& ring, const QColor& edge, int s)
-{
+QImage ringFrame(const QColor& ring, const QColor& edge, int s) {
     QImage img = plainCell(kWhite, s);
     for (int y = s; y < (kCell - 1) * s; ++y)
         for (int x = s; x < (kCell - 1) * s; ++x)
-            img.setPixelColor(x, y, mix(kWhite, ring, ringStrength(framePosition(x, s),
-                                                                   framePosition(y, s))));
+            img.setPixelColor(
+                x, y, mix(kWhite, ring, ringStrength(framePosition(x, s), framePosition(y, s))));
     border(img, edge, edge, edge, edge, s);
     return img;
 }
@@ -309,8 +300,7 @@ QImage ringFrame(const QColor& ring, const QColor& edge, int s)
 // Coverage of the bracket band that runs along the top edge, at a point
 // `along` it and `across` it in frame pixels: two full rows, a soft row under
 // them, thinning and fading towards the far end.
-double bracketBand(double along, double across)
-{
+double bracketBand(double along, double across) {
     // Full up to the second row, a third at the soft row, nothing from the fourth.
     static constexpr std::array<double, 5> widths{1.0, 1.0, 1.0, 0.32, 0.0};
     const double a = std::clamp(across, 0.0, 4.0);
@@ -324,8 +314,7 @@ double bracketBand(double along, double across)
     return width * fade * thin;
 }
 
-QImage rangeStartFrame(int s)
-{
+QImage rangeStartFrame(int s) {
     QImage img = plainCell(kEmptyGrey, s);
     for (int y = s; y < (kCell - 1) * s; ++y)
         for (int x = s; x < (kCell - 1) * s; ++x) {
@@ -342,8 +331,7 @@ QImage rangeStartFrame(int s)
     return img;
 }
 
-QImage cellStrip(int s)
-{
+QImage cellStrip(int s) {
     const std::array<QImage, 7> frames{emptyFrame(s),
                                        normalFrame(s),
                                        pressedFrame(s),
@@ -361,8 +349,7 @@ QImage cellStrip(int s)
 // ---------------------------------------------------------------------------
 // Blink sheet
 
-QImage clearedFrame(int from, int size, int s)
-{
+QImage clearedFrame(int from, int size, int s) {
     QImage img = plainCell(kWhite, s);
     {
         QPainter p(&img);
@@ -373,8 +360,7 @@ QImage clearedFrame(int from, int size, int s)
     return img;
 }
 
-QImage blinkSheet(int s)
-{
+QImage blinkSheet(int s) {
     QImage sheet(kCell * 3 * s, kCell * 4 * s, QImage::Format_RGB32);
     QPainter p(&sheet);
     auto put = [&](int column, int row, const QImage& frame) {
@@ -405,8 +391,7 @@ QImage blinkSheet(int s)
 
 // scale: 1 for the 30 x 41 glyph, 2 and 3 for the same drawing at two and
 // three times the pixels, for screens scaled that much.
-QImage rewriteArrow(int scale = 1)
-{
+QImage rewriteArrow(int scale = 1) {
     QImage img = transparentLayer(30 * scale, 41 * scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -444,8 +429,7 @@ QImage rewriteArrow(int scale = 1)
     return img;
 }
 
-QImage undoArrow()
-{
+QImage undoArrow() {
     QImage img = transparentLayer(14, 14);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -471,8 +455,7 @@ QImage undoArrow()
 // first and then flattened: well-covered pixels are blended over a light menu
 // grey (keeping the smooth edges), faint ones become the red key.
 
-QImage flattenOnKey(const QImage& layer)
-{
+QImage flattenOnKey(const QImage& layer) {
     const QColor menuGrey(240, 240, 240);
     QImage out(layer.size(), QImage::Format_RGB32);
     const QImage src = layer.convertToFormat(QImage::Format_ARGB32);
@@ -484,15 +467,13 @@ QImage flattenOnKey(const QImage& layer)
                 continue;
             }
             QColor m = mix(menuGrey, QColor(c.red(), c.green(), c.blue()), c.alphaF());
-            if (m == kMenuKey)
-                m = QColor(254, 0, 0);
+            if (m == kMenuKey) m = QColor(254, 0, 0);
             out.setPixelColor(x, y, m);
         }
     return out;
 }
 
-QPolygonF arrowHead(QPointF tip, double angleDeg, double length, double halfWidth)
-{
+QPolygonF arrowHead(QPointF tip, double angleDeg, double length, double halfWidth) {
     const double a = angleDeg * M_PI / 180.0;
     const QPointF dir(std::cos(a), std::sin(a));
     const QPointF n(-dir.y(), dir.x());
@@ -502,8 +483,7 @@ QPolygonF arrowHead(QPointF tip, double angleDeg, double length, double halfWidt
     return poly;
 }
 
-QImage menuNew()
-{
+QImage menuNew() {
     QImage layer = transparentLayer(16, 16);
     QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing);
@@ -514,7 +494,7 @@ QImage menuNew()
     const QColor dark(18, 52, 132);
     // Two arcs chasing each other clockwise, each ending in a head.
     for (int half = 0; half < 2; ++half) {
-        const double start = 120.0 + 180.0 * half; // Qt angles: counter-clockwise, y up
+        const double start = 120.0 + 180.0 * half;  // Qt angles: counter-clockwise, y up
         const double sweep = -125.0;
         QPainterPath arc;
         arc.arcMoveTo(circle, start);
@@ -537,8 +517,7 @@ QImage menuNew()
     return flattenOnKey(layer);
 }
 
-QImage menuSave()
-{
+QImage menuSave() {
     QImage layer = transparentLayer(16, 16);
     QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing);
@@ -575,8 +554,7 @@ QImage menuSave()
     return flattenOnKey(layer);
 }
 
-QImage menuOpen()
-{
+QImage menuOpen() {
     QImage layer = transparentLayer(16, 16);
     QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing);
@@ -614,8 +592,7 @@ QImage menuOpen()
     return flattenOnKey(layer);
 }
 
-QImage menuScore()
-{
+QImage menuScore() {
     QImage layer = transparentLayer(16, 16);
     QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing);
@@ -650,8 +627,7 @@ QImage menuScore()
     return flattenOnKey(layer);
 }
 
-QImage menuExit()
-{
+QImage menuExit() {
     QImage layer = transparentLayer(16, 16);
     QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing);
@@ -668,8 +644,7 @@ QImage menuExit()
     return flattenOnKey(layer);
 }
 
-QImage menuHelp()
-{
+QImage menuHelp() {
     QImage layer = transparentLayer(16, 16);
     QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing);
@@ -693,8 +668,7 @@ QImage menuHelp()
 // ---------------------------------------------------------------------------
 // Board cursor: a white pencil lying diagonally, its point on pixel (0, 0).
 
-QImage penCursor()
-{
+QImage penCursor() {
     QImage img = transparentLayer(32, 32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -748,8 +722,7 @@ QImage penCursor()
 // ---------------------------------------------------------------------------
 // Splash logo
 
-QImage logo()
-{
+QImage logo() {
     const int w = 500;
     const int h = 375;
     const QString title = QStringLiteral("Тамбли");
@@ -761,8 +734,7 @@ QImage logo()
         QPainterPath probe;
         probe.addText(0, 0, titleFont, title);
         const double fit = 440.0 / probe.boundingRect().width();
-        if (fit < 1.0)
-            titleFont.setPixelSize(static_cast<int>(112 * fit));
+        if (fit < 1.0) titleFont.setPixelSize(static_cast<int>(112 * fit));
     }
     const QPainterPath titlePath = centredText(title, titleFont, w / 2.0, 156);
     QPainterPath versionPath;
@@ -832,8 +804,7 @@ QImage logo()
 // ---------------------------------------------------------------------------
 // About picture: the maker's name glowing blue on black.
 
-QImage aboutPicture()
-{
+QImage aboutPicture() {
     const int w = 400;
     const int h = 221;
     QFont font = sansFont(40, true);
@@ -889,24 +860,21 @@ QImage aboutPicture()
     return img;
 }
 
-void loadDejaVu()
-{
+void loadDejaVu() {
     const QString dir = QStringLiteral("/usr/share/fonts/truetype/dejavu/");
     for (const char* file : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
                              "DejaVuSans-BoldOblique.ttf"}) {
         const int id = QFontDatabase::addApplicationFont(dir + QLatin1String(file));
         if (id >= 0) {
             const QStringList families = QFontDatabase::applicationFontFamilies(id);
-            if (!families.isEmpty())
-                gSansFamily = families.first();
+            if (!families.isEmpty()) gSansFamily = families.first();
         }
     }
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <output-folder>\n", argv[0]);

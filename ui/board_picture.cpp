@@ -2,15 +2,14 @@
 
 #include <sys/mman.h>
 
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
-
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "game/types.h"
 #include "ui/scaled_art.h"
@@ -20,15 +19,17 @@ namespace tambly {
 namespace {
 
 constexpr int kFrameSize = 26;
-constexpr int kStripWidth = 7 * kFrameSize;        // 182
+constexpr int kStripWidth = 7 * kFrameSize;  // 182
 // The strip holds the seven frames side by side in the order of Frame, so a
 // frame is named by its x offset: 0, 26, 52, ... 156.
-constexpr int StripX(Frame frame) { return frame * kFrameSize; }
+constexpr int StripX(Frame frame) {
+    return frame * kFrameSize;
+}
 static_assert(StripX(RangeEndFrame) + kFrameSize == kStripWidth, "seven frames, the last at 156");
 constexpr int kSheetColumns = 3;
 constexpr int kSheetRows = 4;
-constexpr int kSheetWidth = kSheetColumns * kFrameSize;  // 78
-constexpr int kSheetHeight = kSheetRows * kFrameSize;    // 104
+constexpr int kSheetWidth = kSheetColumns * kFrameSize;       // 78
+constexpr int kSheetHeight = kSheetRows * kFrameSize;         // 104
 constexpr int kSlideHeight = kBoardImageHeight + kCellPitch;  // 2525
 // Where the digit's text box starts inside its cell.
 constexpr int kDigitLeft = 10;
@@ -70,8 +71,9 @@ QImage MakeBoardImage(int width, int height) {
     void* data = nullptr;
     if (posix_memalign(&data, kHugePage, bytes) != 0) return QImage(width, height, kOpaqueFormat);
     madvise(data, bytes, MADV_HUGEPAGE);
-    return QImage(static_cast<uchar*>(data), width, height, stride, kOpaqueFormat,
-                  [](void* buffer) { std::free(buffer); }, data);
+    return QImage(
+        static_cast<uchar*>(data), width, height, stride, kOpaqueFormat,
+        [](void* buffer) { std::free(buffer); }, data);
 }
 
 // Copies the `from` rectangle of `source` to `target` with its top-left at
@@ -110,7 +112,8 @@ inline QRgb multiplyByAlpha(QRgb pixel, uint alpha) {
 
 }  // namespace
 
-BoardPicture::BoardPicture(const QImage& cellStrip, const QImage& blinkSheet, qreal devicePixelRatio)
+BoardPicture::BoardPicture(const QImage& cellStrip, const QImage& blinkSheet,
+                           qreal devicePixelRatio)
     : m_dpr(devicePixelRatio > 0 ? devicePixelRatio : 1.0),
       m_lineWidth(std::max(1, static_cast<int>(std::floor(m_dpr)))),
       m_narrowestCell(static_cast<int>(std::floor(kCellPitch * m_dpr))),
@@ -127,11 +130,14 @@ BoardPicture::BoardPicture(const QImage& cellStrip, const QImage& blinkSheet, qr
     // than it is drawn, so the neighbours' border lines around it survive.
     const int sheetScale = artScale(blinkSheet);
     const int sheetFrame = kFrameSize * sheetScale;
-    const QImage sheet = flattenOnWhite(blinkSheet, kSheetWidth * sheetScale, kSheetHeight * sheetScale);
+    const QImage sheet =
+        flattenOnWhite(blinkSheet, kSheetWidth * sheetScale, kSheetHeight * sheetScale);
     for (int kind = 0; kind < kSheetColumns; ++kind) {
         for (int row = 0; row < kSheetRows; ++row) {
-            const QImage frame = sheet.copy(kind * sheetFrame, row * sheetFrame, sheetFrame, sheetFrame);
-            m_blink[static_cast<std::size_t>(kind * kSheetRows + row)] = sizedFrames(frame, sheetScale, true);
+            const QImage frame =
+                sheet.copy(kind * sheetFrame, row * sheetFrame, sheetFrame, sheetFrame);
+            m_blink[static_cast<std::size_t>(kind * kSheetRows + row)] =
+                sizedFrames(frame, sheetScale, true);
         }
     }
 
@@ -141,7 +147,8 @@ BoardPicture::BoardPicture(const QImage& cellStrip, const QImage& blinkSheet, qr
     renderGlyphs();
 }
 
-BoardPicture::SizedFrames BoardPicture::sizedFrames(const QImage& frame, int scale, bool forBlink) const {
+BoardPicture::SizedFrames BoardPicture::sizedFrames(const QImage& frame, int scale,
+                                                    bool forBlink) const {
     SizedFrames sized;
     for (int wider = 0; wider < 2; ++wider) {
         for (int taller = 0; taller < 2; ++taller) {
@@ -176,8 +183,9 @@ QImage BoardPicture::deviceFrame(const QImage& frame, int scale, int width, int 
             const QRect from(fromX[i], fromX[j], fromX[i + 1] - fromX[i], fromX[j + 1] - fromX[j]);
             const QRect to(toX[i], toY[j], toX[i + 1] - toX[i], toY[j + 1] - toY[j]);
             if (to.isEmpty()) continue;
-            painter.drawImage(to.topLeft(), frame.copy(from).scaled(to.size(), Qt::IgnoreAspectRatio,
-                                                                     Qt::SmoothTransformation));
+            painter.drawImage(to.topLeft(),
+                              frame.copy(from).scaled(to.size(), Qt::IgnoreAspectRatio,
+                                                      Qt::SmoothTransformation));
         }
     }
     return target;
@@ -285,7 +293,8 @@ void BoardPicture::DrawBlinkFrame(int column, int line, int kind, int row) {
     const int shown = row < kSheetRows ? row : kSheetRows - 1;
     const int x = CellToPixel(column);
     const int y = CellToPixel(line);
-    const QImage& frame = frameFor(m_blink[static_cast<std::size_t>(kind * kSheetRows + shown)], x, y);
+    const QImage& frame =
+        frameFor(m_blink[static_cast<std::size_t>(kind * kSheetRows + shown)], x, y);
     copyPixels(m_board, toDevice(x), toDevice(y), frame, frame.rect());
 }
 

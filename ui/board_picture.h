@@ -14,11 +14,10 @@
 // Drawing is plain pixel copying (no QPainter per call): RefreshBoard redraws
 // all 900 cells after every move, and that has to stay far below a frame time.
 
-#include <array>
-
 #include <QFont>
 #include <QImage>
 #include <QRect>
+#include <array>
 
 #include "game/types.h"
 
@@ -29,7 +28,7 @@ inline constexpr int kBoardImageWidth = kColumns * kCellPitch;
 inline constexpr int kBoardImageHeight = kLines * kCellPitch;
 
 class BoardPicture {
-public:
+  public:
     // cellStrip: the 182 x 26 strip of seven cell frames; blinkSheet: the 78 x 104
     // sheet of 3 columns x 4 rows of blink frames. Both are taken as opaque
     // pictures on white (transparent pixels become white), cut or padded with
@@ -78,7 +77,7 @@ public:
     // The bold sans-serif the digits are written in, about 11 pixels high.
     static QFont makeDigitFont();
 
-private:
+  private:
     struct Glyph {
         QImage pixels;  // premultiplied ARGB, cell-sized, transparent around the ink
         QRect ink;      // device pixels of the image that carry any ink

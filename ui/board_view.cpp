@@ -20,7 +20,8 @@ void BoardView::paintEvent(QPaintEvent* event) {
     const QImage& image = picture_.image();
     const qreal dpr = image.devicePixelRatio();
     const QRect r = event->rect();
-    painter.drawImage(r, image, QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
+    painter.drawImage(r, image,
+                      QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
 }
 
 BoardEdge::BoardEdge(Qt::Orientation orientation, int lineWidth, QColor colour, QWidget* parent)

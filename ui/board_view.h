@@ -10,22 +10,22 @@ class BoardPicture;
 
 class BoardView : public QWidget {
     Q_OBJECT
-public:
+  public:
     BoardView(const BoardPicture& picture, QWidget* parent);
 
-signals:
+  signals:
     // The left button, with the pointer's position relative to the image's
     // top-left corner. Qt keeps the mouse with this widget while the button is
     // held, so a release can lie outside the image, even at negative positions.
     void LeftPressed(int x, int y);
     void LeftReleased(int x, int y);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     const BoardPicture& picture_;
 };
 
@@ -35,13 +35,13 @@ private:
 // the palette's window colour.
 class BoardEdge : public QWidget {
     Q_OBJECT
-public:
+  public:
     BoardEdge(Qt::Orientation orientation, int lineWidth, QColor colour, QWidget* parent);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     Qt::Orientation orientation_;
     int lineWidth_;  // device pixels
 };

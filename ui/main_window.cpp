@@ -27,7 +27,9 @@ namespace tambly {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // Menu icons are drawn on pure red, which stands for "transparent".
 QIcon MenuIcon(const char* path) {
@@ -38,7 +40,8 @@ QIcon MenuIcon(const char* path) {
 
 QWidget* MakeBorder(const QString& name, QRect geometry, int lineWidth, QWidget* parent) {
     const Qt::Orientation orientation = geometry.width() == 1 ? Qt::Vertical : Qt::Horizontal;
-    auto* border = new BoardEdge(orientation, lineWidth, QColor::fromRgb(TForm1::kGridColour), parent);
+    auto* border =
+        new BoardEdge(orientation, lineWidth, QColor::fromRgb(TForm1::kGridColour), parent);
     border->setObjectName(name);
     border->setGeometry(geometry);
     return border;
@@ -53,7 +56,8 @@ TForm1::TForm1(QString settingsPath, std::unique_ptr<AudioOutput> audio,
       audio_(std::move(audio)),
       dialogs_(std::move(dialogs)) {
     setWindowTitle(QStringLiteral("Тамбли 2.0 beta"));
-    picture_ = std::make_unique<BoardPicture>(BoardPicture::fromResources(qApp->devicePixelRatio()));
+    picture_ =
+        std::make_unique<BoardPicture>(BoardPicture::fromResources(qApp->devicePixelRatio()));
     if (!dialogs_) dialogs_ = std::make_unique<MessageBoxDialogs>();
     if (!audio_) {
         auto output = std::make_unique<QtAudioOutput>();
@@ -87,10 +91,12 @@ void TForm1::BuildControls() {
     connect(Image2, &BoardView::LeftReleased, this, &TForm1::BoardReleased);
 
     const int line = picture_->lineWidth();
-    RightBorder = MakeBorder(QStringLiteral("RightBorder"),
-                             QRect(kBoardLeft + kBoardImageWidth, 0, 1, kBoardImageHeight), line, client_);
-    BottomBorder = MakeBorder(QStringLiteral("BottomBorder"),
-                              QRect(kBoardLeft, kBoardImageHeight, kBoardImageWidth + 1, 1), line, client_);
+    RightBorder =
+        MakeBorder(QStringLiteral("RightBorder"),
+                   QRect(kBoardLeft + kBoardImageWidth, 0, 1, kBoardImageHeight), line, client_);
+    BottomBorder =
+        MakeBorder(QStringLiteral("BottomBorder"),
+                   QRect(kBoardLeft, kBoardImageHeight, kBoardImageWidth + 1, 1), line, client_);
 
     // The rewrite button: caption on top, the arrow under it.
     auto* rewrite = new QToolButton(client_);
@@ -102,8 +108,8 @@ void TForm1::BuildControls() {
     rewriteLayout->setSpacing(1);
     auto* rewriteCaption = new QLabel(QStringLiteral("Переписать"), rewrite);
     auto* rewriteGlyph = new QLabel(rewrite);
-    rewriteGlyph->setPixmap(
-        QPixmap::fromImage(ArtForRatio(QStringLiteral(":/images/rewrite_arrow.png"), devicePixelRatioF())));
+    rewriteGlyph->setPixmap(QPixmap::fromImage(
+        ArtForRatio(QStringLiteral(":/images/rewrite_arrow.png"), devicePixelRatioF())));
     for (QLabel* part : {rewriteCaption, rewriteGlyph}) {
         part->setAlignment(Qt::AlignHCenter);
         part->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -231,10 +237,9 @@ void TForm1::PlaceOnScreen(QPoint position, QSize size) {
     // screen is brought onto this one.
     const Settings defaults;
     const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    const WindowPlace place =
-        FitWindowToScreens({position, size},
-                           {QPoint(defaults.X, defaults.Y), QSize(defaults.Width, defaults.Height)},
-                           minimumSize(), frame);
+    const WindowPlace place = FitWindowToScreens(
+        {position, size}, {QPoint(defaults.X, defaults.Y), QSize(defaults.Width, defaults.Height)},
+        minimumSize(), frame);
     resize(place.size);
     move(place.position);
 }
@@ -359,11 +364,17 @@ void TForm1::closeEvent(QCloseEvent* event) {
     emit Closed();
 }
 
-void TForm1::ShowError(const QString& text) { dialogs_->ShowError(this, text); }
+void TForm1::ShowError(const QString& text) {
+    dialogs_->ShowError(this, text);
+}
 
-void TForm1::BoardPressed(int x, int y) { game_.BoardMouseDown(x, y); }
+void TForm1::BoardPressed(int x, int y) {
+    game_.BoardMouseDown(x, y);
+}
 
-void TForm1::BoardReleased(int x, int y) { game_.BoardMouseUp(x, y); }
+void TForm1::BoardReleased(int x, int y) {
+    game_.BoardMouseUp(x, y);
+}
 
 // --- GameHost -----------------------------------------------------------
 
@@ -382,18 +393,28 @@ void TForm1::DrawBlinkFrame(int column, int line, int kind, int row) {
     Image2->update();
 }
 
-void TForm1::SlideCapture(int removedLineTop) { picture_->SlideCapture(removedLineTop); }
+void TForm1::SlideCapture(int removedLineTop) {
+    picture_->SlideCapture(removedLineTop);
+}
 
 void TForm1::SlideDraw(int y) {
     picture_->SlideDraw(y);
     Image2->update();
 }
 
-void TForm1::RepaintNow() { Image2->repaint(); }
+void TForm1::RepaintNow() {
+    Image2->repaint();
+}
 
-void TForm1::SetBoardEnabled(bool on) { Image2->setEnabled(on); }
-void TForm1::SetRewriteEnabled(bool on) { SpeedButton1->setEnabled(on); }
-void TForm1::SetUndoEnabled(bool on) { SpeedButton2->setEnabled(on); }
+void TForm1::SetBoardEnabled(bool on) {
+    Image2->setEnabled(on);
+}
+void TForm1::SetRewriteEnabled(bool on) {
+    SpeedButton1->setEnabled(on);
+}
+void TForm1::SetUndoEnabled(bool on) {
+    SpeedButton2->setEnabled(on);
+}
 
 void TForm1::SetMessage(const std::string& text) {
     Label1->setText(Q(text));
@@ -406,13 +427,19 @@ void TForm1::SetMessageColour(MessageColour c) {
         case MessageColour::WindowText:
             palette.setColor(QPalette::WindowText, client_->palette().color(QPalette::WindowText));
             break;
-        case MessageColour::Red: palette.setColor(QPalette::WindowText, QColor(255, 0, 0)); break;
-        case MessageColour::Green: palette.setColor(QPalette::WindowText, QColor(0, 128, 0)); break;
+        case MessageColour::Red:
+            palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+            break;
+        case MessageColour::Green:
+            palette.setColor(QPalette::WindowText, QColor(0, 128, 0));
+            break;
     }
     Label1->setPalette(palette);
 }
 
-void TForm1::SetStatusText(const std::string& text) { StatusPanels[0]->setText(Q(text)); }
+void TForm1::SetStatusText(const std::string& text) {
+    StatusPanels[0]->setText(Q(text));
+}
 
 void TForm1::SetMovesLabel(const std::string& text) {
     Label4->setText(Q(text));
@@ -424,32 +451,50 @@ void TForm1::SetLinesLabel(const std::string& text) {
     Label5->adjustSize();
 }
 
-std::string TForm1::MovesLabel() const { return Label4->text().toStdString(); }
-std::string TForm1::LinesLabel() const { return Label5->text().toStdString(); }
+std::string TForm1::MovesLabel() const {
+    return Label4->text().toStdString();
+}
+std::string TForm1::LinesLabel() const {
+    return Label5->text().toStdString();
+}
 
 // Starting a timer that already runs keeps its period.
 void TForm1::StartTimer1() {
     if (!Timer1->isActive()) Timer1->start();
 }
-void TForm1::StopTimer1() { Timer1->stop(); }
+void TForm1::StopTimer1() {
+    Timer1->stop();
+}
 void TForm1::StartTimer2() {
     if (!Timer2->isActive()) Timer2->start();
 }
-void TForm1::StopTimer2() { Timer2->stop(); }
+void TForm1::StopTimer2() {
+    Timer2->stop();
+}
 
-void TForm1::PlayCue(const std::string& name) { cues_->PlayCue(name); }
+void TForm1::PlayCue(const std::string& name) {
+    cues_->PlayCue(name);
+}
 
-void TForm1::AddRecordsEntry(const std::string& entry) { emit RecordsEntryAdded(Q(entry)); }
+void TForm1::AddRecordsEntry(const std::string& entry) {
+    emit RecordsEntryAdded(Q(entry));
+}
 
-void TForm1::ShowInfo(const std::string& text) { dialogs_->ShowInfo(this, Q(text)); }
+void TForm1::ShowInfo(const std::string& text) {
+    dialogs_->ShowInfo(this, Q(text));
+}
 
-bool TForm1::Confirm(const std::string& text) { return dialogs_->Confirm(this, Q(text)); }
+bool TForm1::Confirm(const std::string& text) {
+    return dialogs_->Confirm(this, Q(text));
+}
 
 std::string TForm1::AskName(const std::string& caption, const std::string& prompt,
                             const std::string& initial) {
     return dialogs_->AskText(this, Q(caption), Q(prompt), Q(initial)).toStdString();
 }
 
-void TForm1::Pause(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
+void TForm1::Pause(int ms) {
+    QThread::msleep(static_cast<unsigned long>(ms));
+}
 
 }  // namespace tambly

@@ -7,12 +7,11 @@
 // draw through the GameHost calls below into the BoardPicture and ask the
 // board image to repaint.
 
-#include <memory>
-
 #include <QAction>
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
+#include <memory>
 
 #include "game/game.h"
 #include "game/game_host.h"
@@ -29,7 +28,7 @@ class BoardView;
 
 class TForm1 : public QMainWindow, public GameHost {
     Q_OBJECT
-public:
+  public:
     static constexpr int kBlinkIntervalMs = 100;  // Timer1
     static constexpr int kSlideIntervalMs = 20;   // Timer2
     static constexpr int kStatusBarHeight = 19;
@@ -38,7 +37,8 @@ public:
     // The smallest client area that still shows the board's first column, the
     // whole rewrite button and the status bar: the button's right edge plus
     // the board's margin, its bottom edge plus that margin and the status bar.
-    static constexpr QSize kMinimumClient{256 + 73 + kBoardLeft, 40 + 65 + kBoardLeft + kStatusBarHeight};
+    static constexpr QSize kMinimumClient{256 + 73 + kBoardLeft,
+                                          40 + 65 + kBoardLeft + kStatusBarHeight};
 
     // settingsPath: where "kelvor.ini" is read and written; audio: the sound
     // output (a real one when null); dialogs: the boxes the window asks and
@@ -61,7 +61,7 @@ public:
     // Writes the settings file; run once as the program ends.
     void FormDestroy();
 
-signals:
+  signals:
     // The window has accepted a close: the program is to end, whatever other
     // window is still open.
     void Closed();
@@ -74,7 +74,7 @@ signals:
     // The "Показывать заставку" mark has changed.
     void ShowLogoChanged(bool on);
 
-public:
+  public:
     // GameHost
     void DrawSprite(int column, int line, Frame frame) override;
     void DrawDigit(int column, int line, int digit) override;
@@ -106,18 +106,18 @@ public:
     // The client area: everything under the menu bar, status bar included.
     QWidget* client() const { return client_; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private slots:
+  private slots:
     // The board image's left button, in pixels of the image.
     void BoardPressed(int x, int y);
     void BoardReleased(int x, int y);
     void ShowError(const QString& text);
 
-private:
+  private:
     void BuildControls();
     void BuildMenu();
     // The set-up sequence; a new game runs it again without making the

@@ -1,16 +1,14 @@
 #include "ui/sound_cues.h"
 
-#include <utility>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
-
-#include "ui/wave_player.h"
+#include <utility>
 
 #include "storage/app_paths.h"
+#include "ui/wave_player.h"
 
 namespace tambly {
 
@@ -28,7 +26,9 @@ quint16 readLittle16(const char* p) {
     return static_cast<quint16>(u[0] | u[1] << 8);
 }
 
-QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
 
 }  // namespace
 
@@ -70,13 +70,15 @@ bool QtAudioOutput::available() const {
 QString QtAudioOutput::checkWaveFile(const QString& path) {
     const QFileInfo info(path);
     if (info.isDir()) {
-        return QStringLiteral("Не удалось открыть звук «%1»: это папка, а не файл.").arg(shown(path));
+        return QStringLiteral("Не удалось открыть звук «%1»: это папка, а не файл.")
+            .arg(shown(path));
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return QStringLiteral("Не удалось открыть звуковой файл «%1».").arg(shown(path));
     }
-    const QString notWave = QStringLiteral("Файл «%1» не является звуковым файлом WAV.").arg(shown(path));
+    const QString notWave =
+        QStringLiteral("Файл «%1» не является звуковым файлом WAV.").arg(shown(path));
     const QByteArray head = file.read(12);
     if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") return notWave;
 

@@ -6,13 +6,12 @@
 // that a pair was crossed out ("Destroy"), and which of the three clear
 // sounds plays is decided here.
 
-#include <cstdint>
-#include <memory>
-#include <string>
-
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <cstdint>
+#include <memory>
+#include <string>
 
 namespace tambly {
 
@@ -36,7 +35,7 @@ struct AudioOutput {
 // first needs it; without the module there is nothing to play to.
 class QtAudioOutput : public QObject, public AudioOutput {
     Q_OBJECT
-public:
+  public:
     explicit QtAudioOutput(QObject* parent = nullptr);
     ~QtAudioOutput() override;
 
@@ -51,11 +50,11 @@ public:
     // from it, and where the build put it.
     static QStringList modulePaths();
 
-signals:
+  signals:
     // The decoder gave up on a file that play() had accepted.
     void PlayFailed(const QString& text);
 
-private:
+  private:
     WavePlayer* player() const;
 
     mutable std::unique_ptr<WavePlayer> m_player;  // loaded at the first cue
@@ -65,7 +64,7 @@ private:
 
 class SoundCues : public QObject {
     Q_OBJECT
-public:
+  public:
     static constexpr int kDecayIntervalMs = 2300;
 
     // Plays through `output`, which must outlive the cues. Sound starts on.
@@ -86,16 +85,16 @@ public:
     // <name>.wav in the running program's sound folder.
     static QString CuePath(const QString& name);
 
-public slots:
+  public slots:
     // Follows the "Звук" menu check mark: while off nothing plays and the
     // escalation stands still.
     void SetSoundOn(bool on) { m_soundOn = on; }
 
-signals:
+  signals:
     // The audio system's error text, for an error box.
     void PlayFailed(const QString& text);
 
-private:
+  private:
     AudioOutput& m_output;
     std::int32_t m_comboCount = 0;
     bool m_soundOn = true;

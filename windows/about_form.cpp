@@ -29,9 +29,7 @@ QLabel* MakeWhiteLabel(QWidget* parent, const char* name, const QString& text, i
 }  // namespace
 
 TForm4::TForm4(QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Tool),
-      Beep([] { QApplication::beep(); }),
-      mainWindow_(mainWindow) {
+    : QWidget(mainWindow, Qt::Tool), Beep([] { QApplication::beep(); }), mainWindow_(mainWindow) {
     SetUpSecondaryWindow(this, QStringLiteral("О программе"), QSize(396, 220));
 
     // The picture is a few pixels larger than the window and is simply cut

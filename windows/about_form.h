@@ -3,7 +3,6 @@
 // picture. A double-click on the address copies it for the player.
 
 #include <QWidget>
-
 #include <functional>
 
 class QLabel;
@@ -15,7 +14,7 @@ namespace tambly {
 class TForm4 : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit TForm4(QWidget* mainWindow = nullptr);
 
     // Shows the window without blocking the game, centred over the main window,
@@ -38,11 +37,11 @@ public:
     QLabel* Label5;
     QPushButton* Button1;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     QWidget* mainWindow_;
 };
 

@@ -86,7 +86,8 @@ TForm5::TForm5(QWidget* mainWindow)
     SetTextColour(Label11, QColor(128, 0, 0));
 
     Label10 = new QLabel(
-        QStringLiteral("Однокурсникам, которые подали идею этой игры и проверяли каждую её версию."),
+        QStringLiteral(
+            "Однокурсникам, которые подали идею этой игры и проверяли каждую её версию."),
         TabSheet3);
     Label10->setObjectName(QStringLiteral("Label10"));
     Label10->setGeometry(80, 72, 161, 57);

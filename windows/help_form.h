@@ -16,7 +16,7 @@ QStringList HelpRulesLines();
 class TForm5 : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit TForm5(QWidget* mainWindow = nullptr);
 
     // Shows the window without blocking the game, centred over the main window,
@@ -33,7 +33,7 @@ public:
     QLabel* Label11;
     QLabel* Label10;
 
-private:
+  private:
     QWidget* mainWindow_;
 };
 

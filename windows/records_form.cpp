@@ -24,7 +24,8 @@ TForm3::TForm3(QWidget* mainWindow, const QString& recordsPath, std::unique_ptr<
     SetUpSecondaryWindow(this, QStringLiteral("Рекорды"), QSize(288, 216));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
-    Label1 = new QLabel(QStringLiteral("Имя победителя и количество строк за которые пройдена игра"), this);
+    Label1 = new QLabel(
+        QStringLiteral("Имя победителя и количество строк за которые пройдена игра"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     Label1->setGeometry(8, 8, 250, 26);

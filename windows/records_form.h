@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-
 #include <memory>
 
 #include "storage/app_paths.h"
@@ -22,7 +21,7 @@ namespace tambly {
 class TForm3 : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     // Loads the records file at once (FormCreate); by default from where the running
     // program keeps it (storage/app_paths.h). `mainWindow` becomes the owner the
     // window is centred over. The system's error text of a failed read or write
@@ -55,10 +54,10 @@ public:
     QListWidget* ListBox1;
     QPushButton* Button1;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void FormCreate();
     // Writes the whole list; reports and returns false when that fails.
     bool WriteList();

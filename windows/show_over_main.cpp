@@ -15,7 +15,8 @@ QRect CentringArea(QWidget* mainWindow) {
     if (mainWindow != nullptr && mainWindow->isVisible()) {
         return mainWindow->frameGeometry();
     }
-    QScreen* screen = mainWindow != nullptr ? mainWindow->screen() : QGuiApplication::primaryScreen();
+    QScreen* screen =
+        mainWindow != nullptr ? mainWindow->screen() : QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->availableGeometry() : QRect();
 }
 

@@ -29,7 +29,8 @@ QPixmap GrabScreenArea(const QRect& area) {
     }
     // With no window given, Qt reads the offset relative to this screen.
     const QPoint origin = screen->geometry().topLeft();
-    return screen->grabWindow(0, area.x() - origin.x(), area.y() - origin.y(), area.width(), area.height());
+    return screen->grabWindow(0, area.x() - origin.x(), area.y() - origin.y(), area.width(),
+                              area.height());
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <QPixmap>
 #include <QRect>
 #include <QWidget>
-
 #include <functional>
 
 class QCloseEvent;
@@ -18,7 +17,7 @@ namespace tambly {
 class TForm2 : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     // Reads the grab of a screen area (in global coordinates).
     using ScreenGrabber = std::function<QPixmap(const QRect& area)>;
 
@@ -44,23 +43,23 @@ public:
     // bare logo in translucent mode).
     QPixmap PaintedFrame() const { return frame_; }
 
-public slots:
+  public slots:
     void Timer1Timer();
     // Follows the main window's "Показывать заставку" mark; each tick goes by
     // its state at that moment.
     void SetShowLogo(bool on) { showLogo_ = on; }
 
-signals:
+  signals:
     // The splash is over: the main window is to come on screen now. After a
     // shown logo the splash is still visible while this is handled, so there
     // is never a moment without a window.
     void ShowMainWindow();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void FormCreate();
     void PaintLogo();
     // Decodes the logo into Image1 unless it holds a picture already.

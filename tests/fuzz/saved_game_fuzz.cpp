@@ -14,7 +14,9 @@
 namespace tambly {
 namespace {
 
-bool SameGame(const BoardSnapshot& a, const BoardSnapshot& b) { return a == b; }
+bool SameGame(const BoardSnapshot& a, const BoardSnapshot& b) {
+    return a == b;
+}
 
 void FinishAnimations(Game& g) {
     for (int i = 0; i < 10 && g.BlinkRunning; ++i) g.Timer1Timer();

@@ -17,10 +17,12 @@ TEST(Positions, IndexArithmetic) {
     EXPECT_EQ(Game::CellToIndex({9, 100}), 900);
     EXPECT_EQ(Game::CellToIndex({-1, -1}), -19);
 
-    struct Case { int index; TPoint cell; };
-    for (const Case& c : {Case{1, {1, 1}}, Case{9, {9, 1}}, Case{10, {1, 2}},
-                          Case{900, {9, 100}}, Case{0, {9, 0}}, Case{901, {1, 101}},
-                          Case{-19, {-1, -1}}})
+    struct Case {
+        int index;
+        TPoint cell;
+    };
+    for (const Case& c : {Case{1, {1, 1}}, Case{9, {9, 1}}, Case{10, {1, 2}}, Case{900, {9, 100}},
+                          Case{0, {9, 0}}, Case{901, {1, 101}}, Case{-19, {-1, -1}}})
         EXPECT_EQ(Game::IndexToCell(c.index), c.cell) << "index " << c.index;
 
     EXPECT_EQ(Game::NextCell({9, 3}, 1), (TPoint{1, 4}));
@@ -30,7 +32,10 @@ TEST(Positions, IndexArithmetic) {
 }
 
 TEST(Positions, PixelArithmeticTruncatesTowardZero) {
-    struct Case { int pixel; int cell; };
+    struct Case {
+        int pixel;
+        int cell;
+    };
     for (const Case& c : {Case{0, 1}, Case{24, 1}, Case{25, 2}, Case{224, 9}, Case{2499, 100},
                           Case{-1, 1}, Case{-24, 1}, Case{-25, 0}, Case{225, 10}})
         EXPECT_EQ(PixelToCell(c.pixel), c.cell) << "pixel " << c.pixel;

@@ -42,7 +42,9 @@ inline std::string BoardText(const Game& g) {
 }
 
 // Pixel at the centre of a cell, for the mouse protocol.
-inline int CellCentre(int index) { return CellToPixel(index) + 12; }
+inline int CellCentre(int index) {
+    return CellToPixel(index) + 12;
+}
 
 // A complete click on a cell: press and release over its centre.
 inline void Click(Game& g, TPoint p) {

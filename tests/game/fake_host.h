@@ -2,12 +2,12 @@
 // A GameHost that records what the player would see and hear, in order, and
 // keeps the last frame drawn on every cell so tests can read the screen.
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <deque>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "game/game_host.h"
 #include "game/types.h"
@@ -22,7 +22,7 @@ struct CellPicture {
 };
 
 class FakeHost : public GameHost {
-public:
+  public:
     std::vector<std::string> events;
     std::array<std::array<CellPicture, kLines + 1>, kColumns + 1> screen{};
 
@@ -31,7 +31,7 @@ public:
     std::string message, status, moves = "0", lines = "3";
     MessageColour colour = MessageColour::WindowText;
     std::vector<std::string> cues, records, infos;
-    std::deque<std::string> names;     // answers to AskName; empty means Cancel
+    std::deque<std::string> names;  // answers to AskName; empty means Cancel
     std::string lastNamePrompt;
     int pausedMs = 0;
     bool recordDrawing = false;  // drawing events are many; keep them out unless asked
@@ -65,13 +65,34 @@ public:
     void SetLinesLabel(const std::string& t) override { lines = t; }
     std::string MovesLabel() const override { return moves; }
     std::string LinesLabel() const override { return lines; }
-    void StartTimer1() override { timer1 = true; Log("timer1 start"); }
-    void StopTimer1() override { timer1 = false; Log("timer1 stop"); }
-    void StartTimer2() override { timer2 = true; Log("timer2 start"); }
-    void StopTimer2() override { timer2 = false; Log("timer2 stop"); }
-    void PlayCue(const std::string& name) override { cues.push_back(name); Log("cue " + name); }
-    void AddRecordsEntry(const std::string& e) override { records.push_back(e); Log("record " + e); }
-    void ShowInfo(const std::string& t) override { infos.push_back(t); Log("info " + t); }
+    void StartTimer1() override {
+        timer1 = true;
+        Log("timer1 start");
+    }
+    void StopTimer1() override {
+        timer1 = false;
+        Log("timer1 stop");
+    }
+    void StartTimer2() override {
+        timer2 = true;
+        Log("timer2 start");
+    }
+    void StopTimer2() override {
+        timer2 = false;
+        Log("timer2 stop");
+    }
+    void PlayCue(const std::string& name) override {
+        cues.push_back(name);
+        Log("cue " + name);
+    }
+    void AddRecordsEntry(const std::string& e) override {
+        records.push_back(e);
+        Log("record " + e);
+    }
+    void ShowInfo(const std::string& t) override {
+        infos.push_back(t);
+        Log("info " + t);
+    }
     std::string AskName(const std::string& caption, const std::string& prompt,
                         const std::string& initial) override {
         Log("ask " + caption);
@@ -81,13 +102,19 @@ public:
         names.pop_front();
         return n;
     }
-    void Pause(int ms) override { pausedMs += ms; Log("pause " + std::to_string(ms)); }
+    void Pause(int ms) override {
+        pausedMs += ms;
+        Log("pause " + std::to_string(ms));
+    }
 
-    void Clear() { events.clear(); cues.clear(); }
+    void Clear() {
+        events.clear();
+        cues.clear();
+    }
 
     static std::string Pos(int c, int l) { return std::to_string(c) + "," + std::to_string(l); }
 
-private:
+  private:
     // Nothing may ever be drawn outside the board image.
     static bool OnBoard(int c, int l) {
         const bool on = c >= 1 && c <= kColumns && l >= 1 && l <= kLines;

@@ -9,7 +9,7 @@
 namespace tambly::testing {
 
 class GameTest : public ::testing::Test {
-protected:
+  protected:
     FakeHost host;
     Game g{host};
 

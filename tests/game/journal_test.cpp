@@ -74,7 +74,7 @@ TEST_F(GameTest, LoadEmptiesTheStackButNotTheJournal) {
 // The same small board laid again before every pair gives an endless run of
 // valid pairs: the two 1s one above the other.
 class CapacityTest : public GameTest {
-protected:
+  protected:
     void CrossPairs(int count) {
         for (int i = 0; i < count; ++i) {
             SetBoard(g, "1.......3\n1.......5\n2........\n");

@@ -11,12 +11,14 @@ namespace tambly::testing {
 namespace {
 
 TEST(MovesLeftText, RussianPlurals) {
-    struct Case { int count; const char* text; };
-    for (const Case& c : {Case{1, "Еще есть 1 ход"}, Case{2, "Еще есть 2 хода"},
-                          Case{3, "Еще есть 3 хода"}, Case{5, "Еще есть 5 ходов"},
-                          Case{11, "Еще есть 11 ходов"}, Case{20, "Еще есть 20 ходов"},
-                          Case{21, "Еще есть 21 ход"}, Case{24, "Еще есть 24 хода"},
-                          Case{111, "Еще есть 111 ход"}})
+    struct Case {
+        int count;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{1, "Еще есть 1 ход"}, Case{2, "Еще есть 2 хода"}, Case{3, "Еще есть 3 хода"},
+          Case{5, "Еще есть 5 ходов"}, Case{11, "Еще есть 11 ходов"}, Case{20, "Еще есть 20 ходов"},
+          Case{21, "Еще есть 21 ход"}, Case{24, "Еще есть 24 хода"}, Case{111, "Еще есть 111 ход"}})
         EXPECT_EQ(Game::MovesLeftText(c.count), c.text);
 }
 
@@ -94,8 +96,8 @@ TEST(MoveSearchDifferential, AgreesWithTheExhaustiveSearch) {
     FakeHost host;
     Game fast(host), slow(host);
     std::mt19937 rng(20261215);
-    const BoardShape shapes[] = {BoardShape::Dense, BoardShape::Sparse, BoardShape::LongGaps,
-                                 BoardShape::NearEdges, BoardShape::Dense, BoardShape::NoMoves};
+    const BoardShape shapes[] = {BoardShape::Dense,     BoardShape::Sparse, BoardShape::LongGaps,
+                                 BoardShape::NearEdges, BoardShape::Dense,  BoardShape::NoMoves};
     for (int i = 0; i < boards; ++i) {
         const BoardShape shape = i == 0 ? BoardShape::Full : shapes[i % 6];
         FillRandomBoard(fast, rng, shape);

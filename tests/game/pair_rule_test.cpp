@@ -6,13 +6,16 @@ namespace tambly::testing {
 namespace {
 
 TEST_F(GameTest, NeighboursOnTheStartingBoard) {
-    struct Case { TPoint a, b; bool neighbours, match; };
+    struct Case {
+        TPoint a, b;
+        bool neighbours, match;
+    };
     const Case cases[] = {
-        {{8, 3}, {9, 3}, true, true},   // same line, adjacent, 1 + 9
-        {{1, 1}, {1, 2}, true, true},   // same column, equal
-        {{9, 1}, {1, 2}, true, true},   // end of line 1, start of line 2
-        {{1, 1}, {3, 1}, false, false}, // (2, 1) stands between
-        {{1, 1}, {2, 2}, false, true},  // diagonal, nothing joins them
+        {{8, 3}, {9, 3}, true, true},    // same line, adjacent, 1 + 9
+        {{1, 1}, {1, 2}, true, true},    // same column, equal
+        {{9, 1}, {1, 2}, true, true},    // end of line 1, start of line 2
+        {{1, 1}, {3, 1}, false, false},  // (2, 1) stands between
+        {{1, 1}, {2, 2}, false, true},   // diagonal, nothing joins them
     };
     for (const Case& c : cases) {
         EXPECT_EQ(g.AreNeighbours(c.a, c.b), c.neighbours) << c.a.X << "," << c.a.Y;
@@ -171,7 +174,7 @@ TEST_F(GameTest, MouseProtocol) {
 }
 
 TEST_F(GameTest, EmptiedFirstPickIsRejected) {
-    Click(g, {1, 3});  // 5
+    Click(g, {1, 3});         // 5
     g.Cells[1][3].Digit = 0;  // as an undone rewrite would leave it
     Click(g, {1, 2});
     EXPECT_EQ(host.cues.back(), "NonDestroy");

@@ -24,7 +24,7 @@ struct Snapshot {
 };
 
 class RandomPlayer {
-public:
+  public:
     explicit RandomPlayer(unsigned seed) : rng_(seed) {}
 
     // How often each cue sounded: the events the games went through.
@@ -45,7 +45,7 @@ public:
         return maxSteps;
     }
 
-private:
+  private:
     FakeHost host_;
     Game g_{host_};
     std::mt19937 rng_;
@@ -86,25 +86,41 @@ private:
         bool undid = false;
 
         switch (Roll(20)) {
-            case 0: case 1: case 2: case 3: case 4: case 5: case 6:
+            case 0:
+            case 1:
+            case 2:
+            case 3:
+            case 4:
+            case 5:
+            case 6:
                 if (host_.boardEnabled && !ClickRealMove()) Click(g_, RandomCell());
                 break;
-            case 7: case 8:
+            case 7:
+            case 8:
                 if (host_.boardEnabled) {
                     // Press and release anywhere, also off the image while the mouse is held.
                     g_.BoardMouseDown(Roll(225), Roll(2500));
                     g_.BoardMouseUp(Roll(300) - 40, Roll(2600) - 50);
                 }
                 break;
-            case 9: case 10: case 11: g_.Timer1Timer(); break;
-            case 12: case 13: case 14: g_.Timer2Timer(); break;
+            case 9:
+            case 10:
+            case 11:
+                g_.Timer1Timer();
+                break;
+            case 12:
+            case 13:
+            case 14:
+                g_.Timer2Timer();
+                break;
             case 15:
                 if (host_.undoEnabled) {
                     g_.Undo();
                     undid = g_.UndoTop == topBefore - 1;
                 }
                 break;
-            case 16: case 17:
+            case 16:
+            case 17:
                 if (host_.rewriteEnabled) g_.SpeedButton1Click();
                 break;
             case 18:
@@ -200,8 +216,8 @@ TEST(RandomPlay, AMillionStepsKeepTheBoardSound) {
     std::cout << steps << " steps in " << seed - firstSeed << " games from seed " << firstSeed
               << "\n";
     // The games must really have gone through every kind of step.
-    for (const char* cue : {"Destroy", "NonDestroy", "back", "down", "Del_line", "Hint", "Win",
-                            "Game_over"})
+    for (const char* cue :
+         {"Destroy", "NonDestroy", "back", "down", "Del_line", "Hint", "Win", "Game_over"})
         EXPECT_GT(events[cue], 0) << cue;
     for (const auto& [cue, n] : events) std::cout << cue << ": " << n << "\n";
 }

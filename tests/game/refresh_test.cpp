@@ -10,12 +10,12 @@ namespace {
 TEST_F(GameTest, CrossedOutLineSlidesAwayAndTheLinesBelowMoveUp) {
     SetBoard(g,
              "123456789\n"
-             "1.......9\n"   // the pair that empties line 2
+             "1.......9\n"  // the pair that empties line 2
              "516171819\n");
-    Cross({9, 1}, {9, 2});   // 9 and 9 in column 9: line 2 still has its 1
+    Cross({9, 1}, {9, 2});  // 9 and 9 in column 9: line 2 still has its 1
     host.Clear();
     Click(g, {1, 1});
-    Click(g, {1, 2});        // 1 and 1: line 2 is now empty
+    Click(g, {1, 2});  // 1 and 1: line 2 is now empty
     FinishBlink(g);
     EXPECT_EQ(host.cues.back(), "Del_line");
     ASSERT_TRUE(g.SlideRunning);
@@ -30,7 +30,8 @@ TEST_F(GameTest, CrossedOutLineSlidesAwayAndTheLinesBelowMoveUp) {
     for (int frame = 1; frame <= 12; ++frame)
         expected.push_back("slide-draw " + std::to_string(50 - 1 - 2 * frame));
     EXPECT_EQ(host.events, expected);
-    EXPECT_EQ(BoardText(g), ".2345678.\n.........\n516171819\n") << "not shifted before the 13th tick";
+    EXPECT_EQ(BoardText(g), ".2345678.\n.........\n516171819\n")
+        << "not shifted before the 13th tick";
     g.Timer2Timer();
     EXPECT_FALSE(g.SlideRunning);
     EXPECT_FALSE(host.timer2);

@@ -14,7 +14,7 @@ const char* const kTwentyDigitsNoMove =
     ".......39\n";
 
 class RewriteTest : public GameTest {
-protected:
+  protected:
     void SetUp() override {
         GameTest::SetUp();
         host.recordDrawing = true;

@@ -18,7 +18,11 @@ std::string LinesText(const BoardSnapshot& s) {
 }
 
 TEST_F(GameTest, SnapshotHoldsTheLinesUpToTheLastDigit) {
-    struct Case { const char* name; std::string board; std::string lines; };
+    struct Case {
+        const char* name;
+        std::string board;
+        std::string lines;
+    };
     std::string hundredLines;
     for (int l = 1; l < kLines; ++l) hundredLines += ".........\n";
     hundredLines += "........7\n";

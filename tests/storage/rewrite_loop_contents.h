@@ -10,7 +10,6 @@
 
 #include "game/board_snapshot.h"
 #include "game/records_entry.h"
-
 #include "storage/records_file.h"
 #include "storage/saved_game_file.h"
 #include "storage/settings_file.h"

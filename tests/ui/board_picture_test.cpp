@@ -4,23 +4,30 @@
 
 #include "ui/board_picture.h"
 
-#include <algorithm>
-#include <vector>
-
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
+#include <vector>
 
 #include "game/types.h"
 
 namespace tambly {
 namespace {
 
-QRgb StripFill(int k) { return qRgb(40 + 25 * k, 90, 140); }
-QRgb StripBorder(int k) { return qRgb(10 + 25 * k, 30, 70); }
-QRgb BlinkFill(int kind, int row) { return qRgb(230, 20 + 40 * kind, 20 + 40 * row); }
-QRgb BlinkBorder(int kind, int row) { return qRgb(120, 20 + 40 * kind, 20 + 40 * row); }
+QRgb StripFill(int k) {
+    return qRgb(40 + 25 * k, 90, 140);
+}
+QRgb StripBorder(int k) {
+    return qRgb(10 + 25 * k, 30, 70);
+}
+QRgb BlinkFill(int kind, int row) {
+    return qRgb(230, 20 + 40 * kind, 20 + 40 * row);
+}
+QRgb BlinkBorder(int kind, int row) {
+    return qRgb(120, 20 + 40 * kind, 20 + 40 * row);
+}
 
 // A w x h block with a one-pixel border at its edges.
 void PaintFrame(QImage& image, int left, int top, int size, QRgb fill, QRgb border) {
@@ -42,15 +49,20 @@ QImage SyntheticSheet() {
     QImage sheet(78, 104, QImage::Format_RGB32);
     for (int kind = 0; kind < 3; ++kind) {
         for (int row = 0; row < 4; ++row) {
-            PaintFrame(sheet, 26 * kind, 26 * row, 26, BlinkFill(kind, row), BlinkBorder(kind, row));
+            PaintFrame(sheet, 26 * kind, 26 * row, 26, BlinkFill(kind, row),
+                       BlinkBorder(kind, row));
         }
     }
     return sheet;
 }
 
-BoardPicture MakePicture(qreal dpr = 1.0) { return BoardPicture(SyntheticStrip(), SyntheticSheet(), dpr); }
+BoardPicture MakePicture(qreal dpr = 1.0) {
+    return BoardPicture(SyntheticStrip(), SyntheticSheet(), dpr);
+}
 
-QRgb Pixel(const BoardPicture& picture, int x, int y) { return picture.image().pixel(x, y); }
+QRgb Pixel(const BoardPicture& picture, int x, int y) {
+    return picture.image().pixel(x, y);
+}
 
 // The bounding box of all pixels that differ between two pictures.
 QRect ChangedBox(const QImage& before, const QImage& after) {
@@ -68,7 +80,8 @@ QRect ChangedBox(const QImage& before, const QImage& after) {
 void DrawGrid(BoardPicture& picture, int fromColumn, int toColumn, int fromLine, int toLine,
               Frame frame) {
     for (int line = fromLine; line <= toLine; ++line) {
-        for (int column = fromColumn; column <= toColumn; ++column) picture.DrawSprite(column, line, frame);
+        for (int column = fromColumn; column <= toColumn; ++column)
+            picture.DrawSprite(column, line, frame);
     }
 }
 
@@ -99,7 +112,8 @@ TEST(BoardPictureTest, SpriteCoversItsCellAndTheNeighboursBorderLines) {
         {9, 100, SourceFrame, {200, 2475, 25, 25}},
     };
     for (const SpriteCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "cell " << c.column << "," << c.line << " frame " << c.frame);
+        SCOPED_TRACE(::testing::Message()
+                     << "cell " << c.column << "," << c.line << " frame " << c.frame);
         BoardPicture picture = MakePicture();
         const QImage before = picture.image();
         picture.DrawSprite(c.column, c.line, c.frame);
@@ -132,7 +146,8 @@ TEST(BoardPictureTest, LaterCellDrawsOwnTheSharedBorderLine) {
 }
 
 TEST(BoardPictureTest, PositionsOffTheBoardDrawNothing) {
-    const std::vector<std::pair<int, int>> positions = {{0, 0}, {-1, -1}, {0, 5}, {10, 1}, {1, 0}, {1, 101}};
+    const std::vector<std::pair<int, int>> positions = {{0, 0},  {-1, -1}, {0, 5},
+                                                        {10, 1}, {1, 0},   {1, 101}};
     for (const auto& [column, line] : positions) {
         SCOPED_TRACE(::testing::Message() << "cell " << column << "," << line);
         BoardPicture picture = MakePicture();
@@ -149,10 +164,14 @@ TEST(BoardPictureTest, BlinkFrameFillsTheCellsOwn25PixelsOnly) {
         int kind, row, shownRow;
     };
     const std::vector<BlinkCase> cases = {
-        {ClearedColumn, 0, 0}, {ClearedColumn, 3, 3}, {RejectedColumn, 1, 1},
-        {HintColumn, 2, 2},    {HintColumn, 3, 3},
+        {ClearedColumn, 0, 0},
+        {ClearedColumn, 3, 3},
+        {RejectedColumn, 1, 1},
+        {HintColumn, 2, 2},
+        {HintColumn, 3, 3},
         // The fifth frame lies below the sheet: it keeps the settled last row.
-        {ClearedColumn, 4, 3}, {RejectedColumn, 4, 3},
+        {ClearedColumn, 4, 3},
+        {RejectedColumn, 4, 3},
     };
     for (const BlinkCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " row " << c.row);
@@ -194,8 +213,8 @@ TEST(BoardPictureTest, DigitInkSitsAtTheTextPlaceOfItsCellWithoutABackground) {
 
         const QRect ink = ChangedBox(before, picture.image()).translated(-x, -y);
         ASSERT_FALSE(ink.isEmpty());
-        EXPECT_TRUE(QRect(10, 6, 11, 13).contains(ink)) << "ink at " << ink.x() << "," << ink.y() << " "
-                                                        << ink.width() << "x" << ink.height();
+        EXPECT_TRUE(QRect(10, 6, 11, 13).contains(ink))
+            << "ink at " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
         EXPECT_GE(ink.height(), 7);  // a real glyph, not a speck
 
         // Ink only darkens the frame towards black: no white box behind the text.
@@ -214,7 +233,8 @@ TEST(BoardPictureTest, DigitInkSitsAtTheTextPlaceOfItsCellWithoutABackground) {
         drawn.push_back(picture.image().copy(x, y, 25, 25));
     }
     for (std::size_t a = 0; a < drawn.size(); ++a) {
-        for (std::size_t b = a + 1; b < drawn.size(); ++b) EXPECT_NE(drawn[a], drawn[b]) << a + 1 << " vs " << b + 1;
+        for (std::size_t b = a + 1; b < drawn.size(); ++b)
+            EXPECT_NE(drawn[a], drawn[b]) << a + 1 << " vs " << b + 1;
     }
 }
 
@@ -231,7 +251,8 @@ TEST(BoardPictureTest, DigitLooksLikeTextWrittenAtTenSixOverTheFrame) {
             painter.setFont(picture.digitFont());
             painter.setPen(Qt::black);
             const int ascent = QFontMetrics(picture.digitFont()).ascent();
-            painter.drawText(QPoint(CellToPixel(7) + 10, CellToPixel(2) + 6 + ascent), QStringLiteral("5"));
+            painter.drawText(QPoint(CellToPixel(7) + 10, CellToPixel(2) + 6 + ascent),
+                             QStringLiteral("5"));
         }
         const QImage& actual = picture.image();
         int worst = 0;
@@ -239,8 +260,8 @@ TEST(BoardPictureTest, DigitLooksLikeTextWrittenAtTenSixOverTheFrame) {
             for (int px = 0; px < actual.width(); ++px) {
                 const QRgb a = actual.pixel(px, py);
                 const QRgb e = expected.pixel(px, py);
-                worst = std::max({worst, std::abs(qRed(a) - qRed(e)), std::abs(qGreen(a) - qGreen(e)),
-                                  std::abs(qBlue(a) - qBlue(e))});
+                worst = std::max({worst, std::abs(qRed(a) - qRed(e)),
+                                  std::abs(qGreen(a) - qGreen(e)), std::abs(qBlue(a) - qBlue(e))});
             }
         }
         EXPECT_LE(worst, 2);
@@ -264,7 +285,8 @@ TEST(BoardPictureTest, SlideCarriesTheLinesBelowUpOneLineInTwelveSteps) {
         SCOPED_TRACE(::testing::Message() << "removed line " << removedLine);
         BoardPicture picture = MakePicture();
         // Every line in a frame of its own, so each band shows where it came from.
-        for (int line = 1; line <= 100; ++line) DrawGrid(picture, 1, 9, line, line, static_cast<Frame>(1 + line % 6));
+        for (int line = 1; line <= 100; ++line)
+            DrawGrid(picture, 1, 9, line, line, static_cast<Frame>(1 + line % 6));
         const QImage before = picture.image();
         const int top = CellToPixel(removedLine + 1);
 
@@ -323,13 +345,15 @@ TEST(BoardPictureTest, DoubleRatioKeepsTheLogicalGeometryAtTwiceThePixels) {
     EXPECT_TRUE(QRect(20, 12, 22, 26).contains(ink));
     EXPECT_GE(ink.height(), 14);  // rendered at the ratio, not a blown-up 1x glyph
 
-    for (int line = 1; line <= 100; ++line) DrawGrid(picture, 1, 9, line, line, static_cast<Frame>(1 + line % 6));
+    for (int line = 1; line <= 100; ++line)
+        DrawGrid(picture, 1, 9, line, line, static_cast<Frame>(1 + line % 6));
     before = picture.image();
     const int top = CellToPixel(31);
     picture.SlideCapture(top);
     picture.SlideDraw(top - 1 - 2 * 12);
     const QImage& after = picture.image();
-    EXPECT_EQ(after.copy(0, 2 * (top - 25), 450, 2 * (2500 - top)), before.copy(0, 2 * top, 450, 2 * (2500 - top)));
+    EXPECT_EQ(after.copy(0, 2 * (top - 25), 450, 2 * (2500 - top)),
+              before.copy(0, 2 * top, 450, 2 * (2500 - top)));
     EXPECT_EQ(after.copy(0, 0, 450, 2 * (top - 25)), before.copy(0, 0, 450, 2 * (top - 25)));
     EXPECT_EQ(after.pixel(25, 4975), StripFill(0));
 }
@@ -341,7 +365,8 @@ std::vector<int> GridRuns(const QImage& image, bool alongRow, int at) {
     const int length = alongRow ? image.width() : image.height();
     int run = 0;
     for (int i = 0; i <= length; ++i) {
-        const bool grid = i < length && (alongRow ? image.pixel(i, at) : image.pixel(at, i)) == qRgb(112, 167, 234);
+        const bool grid = i < length && (alongRow ? image.pixel(i, at) : image.pixel(at, i)) ==
+                                            qRgb(112, 167, 234);
         if (grid) {
             ++run;
         } else if (run > 0) {
@@ -371,7 +396,8 @@ TEST(BoardPictureTest, GridLinesAreOneWidthAtEveryRatioFromOneToThree) {
         // Down the middle of every column: the hundred top borders.
         for (int column = 1; column <= 9; ++column) {
             const int middle = static_cast<int>((CellToPixel(column) + 12.5) * dpr);
-            EXPECT_EQ(GridRuns(image, false, middle), std::vector<int>(100, width)) << "column " << column;
+            EXPECT_EQ(GridRuns(image, false, middle), std::vector<int>(100, width))
+                << "column " << column;
         }
     }
 }
@@ -388,8 +414,9 @@ TEST(BoardPictureTest, WholeRatiosShowTheArtDrawnAtThatScale) {
         BoardPicture picture = BoardPicture::fromResources(scale);
         const int frame = 26 * scale;
         picture.DrawSprite(2, 3, PickedFrame);
-        EXPECT_EQ(picture.image().copy(25 * scale, 50 * scale, frame, frame),
-                  strip.copy(PickedFrame * frame, 0, frame, frame).convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(
+            picture.image().copy(25 * scale, 50 * scale, frame, frame),
+            strip.copy(PickedFrame * frame, 0, frame, frame).convertToFormat(QImage::Format_RGB32));
         picture.DrawBlinkFrame(5, 7, HintColumn, 1);
         const int cell = 25 * scale;
         EXPECT_EQ(picture.image().copy(100 * scale, 150 * scale, cell, cell),

@@ -22,7 +22,7 @@ namespace tambly {
 namespace {
 
 class MainWindowTest : public testing::MainWindowFixture {
-protected:
+  protected:
     QStringList played;
 
     void SetUp() override {
@@ -50,7 +50,9 @@ protected:
     }
 
     void Press(QPoint p) { QTest::mousePress(Control<BoardView>("Image2"), Qt::LeftButton, {}, p); }
-    void Release(QPoint p) { QTest::mouseRelease(Control<BoardView>("Image2"), Qt::LeftButton, {}, p); }
+    void Release(QPoint p) {
+        QTest::mouseRelease(Control<BoardView>("Image2"), Qt::LeftButton, {}, p);
+    }
     void ClickCell(int c, int l) {
         Press(CellCentre(c, l));
         Release(CellCentre(c, l));
@@ -100,7 +102,8 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(Control<QLabel>("Label3")->text(), QStringLiteral("Строк:"));
     EXPECT_EQ(Control<QLabel>("Label4")->text(), QStringLiteral("0"));
     EXPECT_EQ(Control<QLabel>("Label5")->text(), QStringLiteral("3"));
-    EXPECT_EQ(Control<QWidget>("StatusBar1")->geometry(), QRect(0, 568 - 19, form->client()->width(), 19));
+    EXPECT_EQ(Control<QWidget>("StatusBar1")->geometry(),
+              QRect(0, 568 - 19, form->client()->width(), 19));
     EXPECT_FALSE(Control<QToolButton>("SpeedButton2")->isEnabled());
     EXPECT_TRUE(Control<QAction>("Sound1")->isChecked());
     EXPECT_TRUE(Control<QAction>("Showlogo1")->isChecked());
@@ -148,7 +151,8 @@ TEST_F(MainWindowTest, BlinkTimelineEndsInARefresh) {
         EXPECT_EQ(g.AnimFrame, tick);
         EXPECT_NE(CellPixels(8, 3), FrameOnly(EmptyFrame)) << "tick " << tick;
     }
-    EXPECT_EQ(Control<QLabel>("Label4")->text(), QStringLiteral("0")) << "the counter lags until the refresh";
+    EXPECT_EQ(Control<QLabel>("Label4")->text(), QStringLiteral("0"))
+        << "the counter lags until the refresh";
     g.Timer1Timer();
     EXPECT_EQ(CellPixels(8, 3), FrameOnly(EmptyFrame));
     EXPECT_EQ(CellPixels(9, 3), FrameOnly(EmptyFrame));
@@ -174,7 +178,8 @@ TEST_F(MainWindowTest, BoardImageShowsFramesDigitsAndBorders) {
     // An empty cell of line 4 is the empty frame exactly.
     EXPECT_EQ(CellPixels(4, 4), FrameOnly(EmptyFrame));
     // The grid's last column and line come from the two border strips.
-    EXPECT_EQ(Control<QWidget>("RightBorder")->palette().color(QPalette::Window), QColor(112, 167, 234));
+    EXPECT_EQ(Control<QWidget>("RightBorder")->palette().color(QPalette::Window),
+              QColor(112, 167, 234));
 }
 
 TEST_F(MainWindowTest, WheelScrollsByLinesAndReportsThem) {
@@ -211,7 +216,8 @@ TEST_F(MainWindowTest, NewGameAsksThenStartsAfresh) {
 
     dialogs.answer = true;
     form->New1Click();
-    EXPECT_EQ(dialogs.questions.last(), QStringLiteral("Вы действительно хотите начать новую игру?"));
+    EXPECT_EQ(dialogs.questions.last(),
+              QStringLiteral("Вы действительно хотите начать новую игру?"));
     EXPECT_EQ(form->game().Cells[9][3].Digit, 9);
     EXPECT_EQ(Control<BoardView>("Image2")->y(), 0);
     EXPECT_EQ(Panel(0), QString());
@@ -251,8 +257,9 @@ TEST_F(MainWindowTest, SettingsAreReadAtSetUpAndWrittenAtTheEnd) {
 
     // A stored place wholly off every screen falls back to the default place.
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ini.write("[Size]\r\nWidth=0x190\r\nHeight=$258\r\n[Position]\r\nX=-20000\r\nY=30000\r\n"
-              "[Options]\r\nSound=0\r\nShowlogo=yes\r\n");
+    ini.write(
+        "[Size]\r\nWidth=0x190\r\nHeight=$258\r\n[Position]\r\nX=-20000\r\nY=30000\r\n"
+        "[Options]\r\nSound=0\r\nShowlogo=yes\r\n");
     ini.close();
     form->New1Click();
     EXPECT_EQ(form->size(), QSize(400, 600));
@@ -263,4 +270,3 @@ TEST_F(MainWindowTest, SettingsAreReadAtSetUpAndWrittenAtTheEnd) {
 
 }  // namespace
 }  // namespace tambly
-

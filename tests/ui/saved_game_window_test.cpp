@@ -8,8 +8,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include "tests/game/board_text.h"
@@ -21,7 +21,7 @@ namespace tambly {
 namespace {
 
 class SavedGameWindowTest : public testing::MainWindowFixture {
-protected:
+  protected:
     void SetUp() override { MakeWindow(std::make_unique<testing::SilentOutput>()); }
 
     void WriteSave(const QByteArray& bytes) {
@@ -45,7 +45,8 @@ TEST_F(SavedGameWindowTest, SaveOfANewGameIsSixLines) {
 TEST_F(SavedGameWindowTest, SaveDuringTheBlinkStoresTheMoveItself) {
     testing::Click(form->game(), {8, 3});
     testing::Click(form->game(), {9, 3});
-    ASSERT_EQ(Control<QLabel>("Label4")->text(), QStringLiteral("0"));  // the label lags during the blink
+    ASSERT_EQ(Control<QLabel>("Label4")->text(),
+              QStringLiteral("0"));  // the label lags during the blink
     form->Save1Click();
     EXPECT_EQ(ReadSave(), QByteArray("3\r\n123456789\r\n111213141\r\n516171800\r\n1\r\n3\r\n"));
 }
@@ -53,7 +54,8 @@ TEST_F(SavedGameWindowTest, SaveDuringTheBlinkStoresTheMoveItself) {
 TEST_F(SavedGameWindowTest, LoadReplacesTheGameAndRemovesEmptyLines) {
     WriteSave("4\n123456789\n000000000\n111213141\n500000000\n12\n7\n");
     form->Open1Click();
-    EXPECT_EQ(dialogs.questions.last(), QStringLiteral("Вы действительно хотите загрузить сохраненную игру?"));
+    EXPECT_EQ(dialogs.questions.last(),
+              QStringLiteral("Вы действительно хотите загрузить сохраненную игру?"));
     EXPECT_EQ(dialogs.infos.last(), QStringLiteral("Загружена сохраненная игра"));
     EXPECT_TRUE(form->game().SlideRunning) << "the empty second line slides away";
     testing::FinishSlides(form->game());
@@ -81,13 +83,13 @@ TEST_F(SavedGameWindowTest, BadFilesAreRefusedWholeBeforeAnythingChanges) {
     testing::FinishBlink(form->game());
     const std::string board = Board();
     const char* const bad[] = {
-        "x\r\n",                                              // count not an integer
-        "2\r\n123456789\r\n12a456789\r\n0\r\n3\r\n",          // letter on a Board line
-        "2\r\n123456789\r\n12345678\r\n0\r\n3\r\n",           // short Board line
-        "2\r\n123456789\r\n123456789\r\n0\r\n",               // a line missing
-        "2\r\n123456789\r\n123456789\r\nzero\r\n3\r\n",       // moves not an integer
-        "101\r\n",                                            // more lines than the Board
-        "-1\r\n0\r\n3\r\n",                                   // negative count
+        "x\r\n",                                         // count not an integer
+        "2\r\n123456789\r\n12a456789\r\n0\r\n3\r\n",     // letter on a Board line
+        "2\r\n123456789\r\n12345678\r\n0\r\n3\r\n",      // short Board line
+        "2\r\n123456789\r\n123456789\r\n0\r\n",          // a line missing
+        "2\r\n123456789\r\n123456789\r\nzero\r\n3\r\n",  // moves not an integer
+        "101\r\n",                                       // more lines than the Board
+        "-1\r\n0\r\n3\r\n",                              // negative count
     };
     for (const char* text : bad) {
         dialogs.errors.clear();
@@ -99,7 +101,8 @@ TEST_F(SavedGameWindowTest, BadFilesAreRefusedWholeBeforeAnythingChanges) {
         EXPECT_EQ(Board(), board) << text;
         EXPECT_EQ(Control<QLabel>("Label4")->text(), QStringLiteral("1")) << text;
         EXPECT_EQ(form->game().MovesMade, 1) << text;
-        EXPECT_TRUE(Control<QToolButton>("SpeedButton2")->isEnabled()) << "undo is still there: " << text;
+        EXPECT_TRUE(Control<QToolButton>("SpeedButton2")->isEnabled())
+            << "undo is still there: " << text;
     }
 }
 
@@ -142,4 +145,3 @@ TEST_F(SavedGameWindowTest, ClosingOffersToSaveAndStaysOpenWhenTheSaveFails) {
 
 }  // namespace
 }  // namespace tambly
-

@@ -3,10 +3,6 @@
 
 #include "ui/sound_cues.h"
 
-#include <chrono>
-#include <thread>
-#include <vector>
-
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -16,13 +12,16 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <chrono>
+#include <thread>
+#include <vector>
 
 namespace tambly {
 namespace {
 
 // Refuses a folder the way the real player does; records what it plays.
 class FakeAudio : public AudioOutput {
-public:
+  public:
     bool present = true;
     std::vector<QString> played;  // file names
     std::vector<QString> paths;   // full paths, refused ones included
@@ -40,14 +39,18 @@ public:
 };
 
 QByteArray Little32(quint32 v) {
-    return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF) + char((v >> 16) & 0xFF) + char(v >> 24);
+    return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF) + char((v >> 16) & 0xFF) +
+           char(v >> 24);
 }
 
-QByteArray Little16(quint16 v) { return QByteArray(1, char(v & 0xFF)) + char(v >> 8); }
+QByteArray Little16(quint16 v) {
+    return QByteArray(1, char(v & 0xFF)) + char(v >> 8);
+}
 
 // A tiny mono 8 kHz WAV: optional chunks first, then "fmt " with `tag`, then data.
 QByteArray Wave(quint16 tag, const QByteArray& before = {}) {
-    QByteArray fmt = Little16(tag) + Little16(1) + Little32(8000) + Little32(16000) + Little16(2) + Little16(16);
+    QByteArray fmt =
+        Little16(tag) + Little16(1) + Little32(8000) + Little32(16000) + Little16(2) + Little16(16);
     QByteArray body = "WAVE" + before + "fmt " + Little32(quint32(fmt.size())) + fmt + "data" +
                       Little32(4) + QByteArray(4, '\0');
     return "RIFF" + Little32(quint32(body.size())) + body;
@@ -60,7 +63,7 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 }
 
 class SoundCuesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
         m_oldCurrent = QDir::currentPath();
@@ -70,7 +73,8 @@ protected:
     void TearDown() override { QDir::setCurrent(m_oldCurrent); }
 
     void AddCues(std::initializer_list<const char*> names) {
-        for (const char* name : names) WriteFile(QStringLiteral("Data/Sound/%1.wav").arg(name), Wave(1));
+        for (const char* name : names)
+            WriteFile(QStringLiteral("Data/Sound/%1.wav").arg(name), Wave(1));
     }
 
     // The error texts the cues asked to show.
@@ -84,7 +88,7 @@ protected:
     SoundCues cues{audio};
     QSignalSpy failures{&cues, &SoundCues::PlayFailed};
 
-private:
+  private:
     QTemporaryDir m_dir;
     QString m_oldCurrent;
 };
@@ -94,7 +98,8 @@ TEST_F(SoundCuesTest, PlaysTheCueFileUnderDataSoundOfTheCurrentDirectory) {
     cues.PlayCue("write");
     ASSERT_EQ(audio.paths.size(), 1u);
     EXPECT_EQ(QFileInfo(audio.paths[0]).canonicalFilePath(),
-              QFileInfo(QDir::current().filePath(QStringLiteral("Data/Sound/write.wav"))).canonicalFilePath());
+              QFileInfo(QDir::current().filePath(QStringLiteral("Data/Sound/write.wav")))
+                  .canonicalFilePath());
     EXPECT_TRUE(Shown().empty());
 }
 
@@ -110,8 +115,10 @@ TEST_F(SoundCuesTest, PairsInQuickSuccessionRiseTwiceAndFallBackAtTheTenth) {
 }
 
 TEST_F(SoundCuesTest, OnlyTheExactNameDestroyEscalates) {
-    const std::vector<std::string> names = {"destroy", "DESTROY", "Destroy ", "Destroy2", "NonDestroy", "write"};
-    for (const std::string& name : names) WriteFile(QString::fromStdString("Data/Sound/" + name + ".wav"), Wave(1));
+    const std::vector<std::string> names = {"destroy",  "DESTROY",    "Destroy ",
+                                            "Destroy2", "NonDestroy", "write"};
+    for (const std::string& name : names)
+        WriteFile(QString::fromStdString("Data/Sound/" + name + ".wav"), Wave(1));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         audio.played.clear();
@@ -218,7 +225,8 @@ TEST_F(SoundCuesTest, ResetStartsTheEscalationAgainAndLeavesTheTimerToStopItself
     EXPECT_EQ(cues.comboCount(), 0);
     EXPECT_TRUE(cues.timer3().isActive());
     cues.PlayCue("Destroy");
-    EXPECT_EQ(audio.played, (std::vector<QString>{QStringLiteral("Destroy.wav"), QStringLiteral("Destroy.wav")}));
+    EXPECT_EQ(audio.played,
+              (std::vector<QString>{QStringLiteral("Destroy.wav"), QStringLiteral("Destroy.wav")}));
 }
 
 TEST_F(SoundCuesTest, TimerTicksRunTheDecay) {
@@ -231,7 +239,7 @@ TEST_F(SoundCuesTest, TimerTicksRunTheDecay) {
 }
 
 class WaveCheckTest : public ::testing::Test {
-protected:
+  protected:
     QString Path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
     QTemporaryDir m_dir;
 };
@@ -243,7 +251,8 @@ TEST_F(WaveCheckTest, RefusesWhatIsNoPlayableWaveAndNamesIt) {
     WriteFile(Path("avi.wav"), "RIFF" + Little32(4) + "AVI " + QByteArray(32, '\0'));
     WriteFile(Path("truncated.wav"), Wave(1).left(20));
     WriteFile(Path("mp3.wav"), Wave(0x55));
-    for (const char* name : {"folder.wav", "missing.wav", "empty.wav", "text.wav", "avi.wav", "truncated.wav", "mp3.wav"}) {
+    for (const char* name : {"folder.wav", "missing.wav", "empty.wav", "text.wav", "avi.wav",
+                             "truncated.wav", "mp3.wav"}) {
         SCOPED_TRACE(name);
         const QString reason = QtAudioOutput::checkWaveFile(Path(name));
         EXPECT_TRUE(reason.contains(QDir::toNativeSeparators(Path(name)))) << reason.toStdString();

@@ -1,5 +1,7 @@
 // The About window: its layout, and the double-click that copies the address.
 
+#include "windows/about_form.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -8,7 +10,6 @@
 
 #include "tab_stops.h"
 #include "tests/support/hand_layout_check.h"
-#include "windows/about_form.h"
 #include "windows/clipboard_text.h"
 
 using tambly::TForm4;
@@ -16,7 +17,7 @@ using tambly::TForm4;
 class AboutFormTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void windowIsAFixedToolWindow() {
         TForm4 form;
         QCOMPARE(form.windowTitle(), QStringLiteral("О программе"));
@@ -110,11 +111,16 @@ private slots:
     void copiedTextNeverCarriesALineBreak_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("onClipboard");
-        QTest::newRow("plain address") << "kelvor@example.org" << "kelvor@example.org";
-        QTest::newRow("CR LF after it") << "kelvor@example.org\r\n" << "kelvor@example.org";
-        QTest::newRow("LF inside") << "kelvor@\nexample.org" << "kelvor@example.org";
-        QTest::newRow("lone CR inside") << "kelvor@\rexample.org" << "kelvor@example.org";
-        QTest::newRow("Cyrillic kept") << "Тамбли\r\n" << "Тамбли";
+        QTest::newRow("plain address") << "kelvor@example.org"
+                                       << "kelvor@example.org";
+        QTest::newRow("CR LF after it") << "kelvor@example.org\r\n"
+                                        << "kelvor@example.org";
+        QTest::newRow("LF inside") << "kelvor@\nexample.org"
+                                   << "kelvor@example.org";
+        QTest::newRow("lone CR inside") << "kelvor@\rexample.org"
+                                        << "kelvor@example.org";
+        QTest::newRow("Cyrillic kept") << "Тамбли\r\n"
+                                       << "Тамбли";
     }
     void copiedTextNeverCarriesALineBreak() {
         QFETCH(QString, text);

@@ -1,5 +1,7 @@
 // The Help window: layout, the rules text to the letter, and the kept tab.
 
+#include "windows/help_form.h"
+
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -7,16 +9,15 @@
 #include <QTextLayout>
 #include <QtTest>
 
-#include "ui/interface_font.h"
-#include "windows/help_form.h"
 #include "tests/support/hand_layout_check.h"
+#include "ui/interface_font.h"
 
 using tambly::TForm5;
 
 class HelpFormTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void windowHasAFixedFrameWithACloseBoxOnly() {
         TForm5 form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Справка"));
@@ -103,7 +104,8 @@ private slots:
         const QStringList lines = form.Memo1->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 21);
         for (int i = 0; i < expected.size(); ++i) {
-            QVERIFY2(lines.at(i) == expected.at(i), qPrintable(QStringLiteral("line %1").arg(i + 1)));
+            QVERIFY2(lines.at(i) == expected.at(i),
+                     qPrintable(QStringLiteral("line %1").arg(i + 1)));
         }
     }
 
@@ -127,21 +129,25 @@ private slots:
         TForm5 form;
         const QFontInfo face(form.Memo1->font());
         QVERIFY2(face.family() == QLatin1String(tambly::kInterfaceFamily),
-                 qPrintable(QStringLiteral("the memo is set in %1: is fonts-liberation2 installed?").arg(face.family())));
+                 qPrintable(QStringLiteral("the memo is set in %1: is fonts-liberation2 installed?")
+                                .arg(face.family())));
         form.ShowHelp();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QFontMetrics metrics(form.Memo1->font());
-        const int room = form.Memo1->viewport()->width() - 2 * qCeil(form.Memo1->document()->documentMargin());
+        const int room =
+            form.Memo1->viewport()->width() - 2 * qCeil(form.Memo1->document()->documentMargin());
         int line = 0;
-        for (QTextBlock block = form.Memo1->document()->begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock block = form.Memo1->document()->begin(); block.isValid();
+             block = block.next()) {
             ++line;
             QVERIFY2(block.layout()->lineCount() <= 1,
                      qPrintable(QStringLiteral("line %1 wraps: %2").arg(line).arg(block.text())));
             const int width = metrics.horizontalAdvance(block.text().trimmed());
-            QVERIFY2(width <= room, qPrintable(QStringLiteral("line %1 is %2 px wide, the memo has %3")
-                                                   .arg(line)
-                                                   .arg(width)
-                                                   .arg(room)));
+            QVERIFY2(width <= room,
+                     qPrintable(QStringLiteral("line %1 is %2 px wide, the memo has %3")
+                                    .arg(line)
+                                    .arg(width)
+                                    .arg(room)));
         }
         QCOMPARE(line, 21);
     }

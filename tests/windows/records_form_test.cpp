@@ -1,6 +1,8 @@
 // The records window: its layout, and how the list travels between the window
 // and Data/champions.sav.
 
+#include "windows/records_form.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -12,18 +14,15 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "tab_stops.h"
-
 #include "game/records_entry.h"
 #include "storage/records_file.h"
+#include "tab_stops.h"
 #include "tests/support/fake_dialogs.h"
 #include "tests/support/hand_layout_check.h"
-#include "windows/records_form.h"
 
 using tambly::TForm3;
 
 namespace {
-
 
 // The fixture files are Windows-1251; built by hand here so the test does not
 // lean on the code under test to encode them.
@@ -67,7 +66,9 @@ const QString kThird = QStringLiteral("Маша - строк = 9, ходов = 3
 struct ErrorLog {
     tambly::testing::DialogLog dialogs;
     QStringList& reports = dialogs.errors;
-    std::unique_ptr<tambly::Dialogs> Boxes() { return std::make_unique<tambly::testing::FakeDialogs>(dialogs); }
+    std::unique_ptr<tambly::Dialogs> Boxes() {
+        return std::make_unique<tambly::testing::FakeDialogs>(dialogs);
+    }
 };
 
 enum class WriteBlock { DataDirectoryMissing, DirectoryWhereFileGoes };
@@ -79,13 +80,13 @@ Q_DECLARE_METATYPE(WriteBlock)
 class RecordsFormTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     QTemporaryDir dir_;
 
     QString DataPath() const { return dir_.filePath(QStringLiteral("Data")); }
     QString RecordsPath() const { return dir_.filePath(QStringLiteral("Data/champions.sav")); }
 
-private slots:
+  private slots:
     void init() {
         QVERIFY(dir_.isValid());
         QDir(DataPath()).removeRecursively();
@@ -120,7 +121,8 @@ private slots:
     void controlsCarryTheirTexts() {
         ErrorLog log;
         TForm3 form(nullptr, RecordsPath(), log.Boxes());
-        QCOMPARE(form.Label1->text(), QStringLiteral("Имя победителя и количество строк за которые пройдена игра"));
+        QCOMPARE(form.Label1->text(),
+                 QStringLiteral("Имя победителя и количество строк за которые пройдена игра"));
         QVERIFY(form.Label1->wordWrap());
         // Both lines fit the label's fixed box.
         QVERIFY(form.Label1->heightForWidth(form.Label1->width()) <= form.Label1->height());
@@ -276,7 +278,8 @@ private slots:
         form.ShowRecords();
         QVERIFY(form.isVisible());
         const QPoint offset = form.frameGeometry().center() - main.frameGeometry().center();
-        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("off by %1,%2").arg(offset.x()).arg(offset.y())));
+        QVERIFY2(offset.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("off by %1,%2").arg(offset.x()).arg(offset.y())));
 
         form.move(10, 20);
         const QPoint moved = form.pos();

@@ -2,6 +2,8 @@
 // and how the logo is blended over the screen behind it. The ticks are driven
 // by calling the timer handler directly.
 
+#include "windows/splash_form.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -9,7 +11,6 @@
 #include <QtTest>
 
 #include "windows/splash_backdrop.h"
-#include "windows/splash_form.h"
 
 using tambly::TForm2;
 
@@ -62,7 +63,8 @@ struct Outside {
 };
 
 int Distance(QRgb a, QRgb b) {
-    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+           std::abs(qBlue(a) - qBlue(b));
 }
 
 }  // namespace
@@ -70,7 +72,7 @@ int Distance(QRgb a, QRgb b) {
 class SplashFormTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void createdHiddenWithItsTimerRunning() {
         Outside outside;
         auto splash = outside.Make();
@@ -172,9 +174,9 @@ private slots:
 
         const QImage frame = splash->PaintedFrame().toImage();
         QCOMPARE(frame.size(), QSize(500, 375));
-        QCOMPARE(QColor(frame.pixel(0, 0)), kRed);                // see-through
+        QCOMPARE(QColor(frame.pixel(0, 0)), kRed);               // see-through
         QCOMPARE(QColor(frame.pixel(2, 0)), QColor(0, 0, 255));  // opaque logo
-        const QRgb half = qRgb(227, 142, 142);                    // white at half over red
+        const QRgb half = qRgb(227, 142, 142);                   // white at half over red
         QVERIFY(Distance(frame.pixel(1, 0), half) <= 6);
     }
 
