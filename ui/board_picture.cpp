@@ -114,15 +114,15 @@ inline QRgb multiplyByAlpha(QRgb pixel, uint alpha) {
 
 BoardPicture::BoardPicture(const QImage& cellStrip, const QImage& blinkSheet,
                            qreal devicePixelRatio)
-    : m_dpr(devicePixelRatio > 0 ? devicePixelRatio : 1.0),
-      m_lineWidth(std::max(1, static_cast<int>(std::floor(m_dpr)))),
-      m_narrowestCell(static_cast<int>(std::floor(kCellPitch * m_dpr))),
-      m_digitFont(makeDigitFont()) {
+    : dpr_(devicePixelRatio > 0 ? devicePixelRatio : 1.0),
+      lineWidth_(std::max(1, static_cast<int>(std::floor(dpr_)))),
+      narrowestCell_(static_cast<int>(std::floor(kCellPitch * dpr_))),
+      digitFont_(makeDigitFont()) {
     const int stripScale = artScale(cellStrip);
     const int stripFrame = kFrameSize * stripScale;
     const QImage strip = flattenOnWhite(cellStrip, kStripWidth * stripScale, stripFrame);
-    for (int k = 0; k < static_cast<int>(m_strip.size()); ++k) {
-        m_strip[static_cast<std::size_t>(k)] =
+    for (int k = 0; k < static_cast<int>(strip_.size()); ++k) {
+        strip_[static_cast<std::size_t>(k)] =
             sizedFrames(strip.copy(k * stripFrame, 0, stripFrame, stripFrame), stripScale, false);
     }
 
@@ -136,14 +136,14 @@ BoardPicture::BoardPicture(const QImage& cellStrip, const QImage& blinkSheet,
         for (int row = 0; row < kSheetRows; ++row) {
             const QImage frame =
                 sheet.copy(kind * sheetFrame, row * sheetFrame, sheetFrame, sheetFrame);
-            m_blink[static_cast<std::size_t>(kind * kSheetRows + row)] =
+            blink_[static_cast<std::size_t>(kind * kSheetRows + row)] =
                 sizedFrames(frame, sheetScale, true);
         }
     }
 
-    m_board = MakeBoardImage(toDevice(kBoardImageWidth), toDevice(kBoardImageHeight));
-    m_board.setDevicePixelRatio(m_dpr);
-    m_board.fill(Qt::white);
+    board_ = MakeBoardImage(toDevice(kBoardImageWidth), toDevice(kBoardImageHeight));
+    board_.setDevicePixelRatio(dpr_);
+    board_.fill(Qt::white);
     renderGlyphs();
 }
 
@@ -152,10 +152,10 @@ BoardPicture::SizedFrames BoardPicture::sizedFrames(const QImage& frame, int sca
     SizedFrames sized;
     for (int wider = 0; wider < 2; ++wider) {
         for (int taller = 0; taller < 2; ++taller) {
-            const int width = m_narrowestCell + wider;
-            const int height = m_narrowestCell + taller;
+            const int width = narrowestCell_ + wider;
+            const int height = narrowestCell_ + taller;
             QImage& target = sized[static_cast<std::size_t>(2 * wider + taller)];
-            if (m_dpr == 1.0 && scale == 1) {
+            if (dpr_ == 1.0 && scale == 1) {
                 // At 1x the frames stay pixel-exact copies of the art.
                 target = forBlink ? scaledTo(frame, width, height, Qt::FastTransformation) : frame;
             } else {
@@ -169,10 +169,10 @@ BoardPicture::SizedFrames BoardPicture::sizedFrames(const QImage& frame, int sca
 
 QImage BoardPicture::deviceFrame(const QImage& frame, int scale, int width, int height) const {
     // Nine pieces: the four border lines and corners of the art (`scale`
-    // pixels thick) are stretched along the line only, to exactly m_lineWidth
+    // pixels thick) are stretched along the line only, to exactly lineWidth_
     // across; the inside is resampled smoothly to what is left. Art drawn at
     // the screen's own scale is copied unchanged.
-    const int line = m_lineWidth;
+    const int line = lineWidth_;
     const int fromX[4] = {0, scale, (kFrameSize - 1) * scale, kFrameSize * scale};
     const int toX[4] = {0, line, width, width + line};
     const int toY[4] = {0, line, height, height + line};
@@ -192,8 +192,8 @@ QImage BoardPicture::deviceFrame(const QImage& frame, int scale, int width, int 
 }
 
 const QImage& BoardPicture::frameFor(const SizedFrames& frames, int x, int y) const {
-    const int wider = qBound(0, toDevice(x + kCellPitch) - toDevice(x) - m_narrowestCell, 1);
-    const int taller = qBound(0, toDevice(y + kCellPitch) - toDevice(y) - m_narrowestCell, 1);
+    const int wider = qBound(0, toDevice(x + kCellPitch) - toDevice(x) - narrowestCell_, 1);
+    const int taller = qBound(0, toDevice(y + kCellPitch) - toDevice(y) - narrowestCell_, 1);
     return frames[static_cast<std::size_t>(2 * wider + taller)];
 }
 
@@ -221,7 +221,7 @@ QFont BoardPicture::makeDigitFont() {
 }
 
 int BoardPicture::toDevice(int logical) const {
-    return static_cast<int>(std::lround(logical * m_dpr));
+    return static_cast<int>(std::lround(logical * dpr_));
 }
 
 bool BoardPicture::isOnBoard(int column, int line) {
@@ -231,15 +231,15 @@ bool BoardPicture::isOnBoard(int column, int line) {
 void BoardPicture::renderGlyphs() {
     // Each digit is rendered once, at the device pixel ratio, into a transparent
     // cell-sized picture; drawing a digit is then only a blend of its ink.
-    const int size = static_cast<int>(std::ceil(kCellPitch * m_dpr));
-    const int baseline = kDigitTop + QFontMetrics(m_digitFont).ascent();
+    const int size = static_cast<int>(std::ceil(kCellPitch * dpr_));
+    const int baseline = kDigitTop + QFontMetrics(digitFont_).ascent();
     for (int digit = 1; digit <= 9; ++digit) {
         QImage pixels(size, size, QImage::Format_ARGB32_Premultiplied);
         pixels.fill(Qt::transparent);
-        pixels.setDevicePixelRatio(m_dpr);
+        pixels.setDevicePixelRatio(dpr_);
         {
             QPainter painter(&pixels);
-            painter.setFont(m_digitFont);
+            painter.setFont(digitFont_);
             painter.setPen(Qt::black);
             painter.drawText(QPoint(kDigitLeft, baseline), QString::number(digit));
         }
@@ -250,30 +250,30 @@ void BoardPicture::renderGlyphs() {
                 if (qAlpha(row[x]) != 0) ink |= QRect(x, y, 1, 1);
             }
         }
-        m_glyphs[static_cast<std::size_t>(digit)] = Glyph{pixels, ink};
+        glyphs_[static_cast<std::size_t>(digit)] = Glyph{pixels, ink};
     }
 }
 
 void BoardPicture::DrawSprite(int column, int line, Frame frame) {
     if (!isOnBoard(column, line)) return;
     const auto index = static_cast<std::size_t>(frame);
-    if (index >= m_strip.size()) return;
+    if (index >= strip_.size()) return;
     const int x = CellToPixel(column);
     const int y = CellToPixel(line);
-    const QImage& sprite = frameFor(m_strip[index], x, y);
-    copyPixels(m_board, toDevice(x), toDevice(y), sprite, sprite.rect());
+    const QImage& sprite = frameFor(strip_[index], x, y);
+    copyPixels(board_, toDevice(x), toDevice(y), sprite, sprite.rect());
 }
 
 void BoardPicture::DrawDigit(int column, int line, int digit) {
     if (!isOnBoard(column, line) || digit < 1 || digit > 9) return;
-    const Glyph& glyph = m_glyphs[static_cast<std::size_t>(digit)];
+    const Glyph& glyph = glyphs_[static_cast<std::size_t>(digit)];
     const int left = toDevice(CellToPixel(column));
     const int top = toDevice(CellToPixel(line));
-    const QRect placed = glyph.ink.translated(left, top) & m_board.rect();
+    const QRect placed = glyph.ink.translated(left, top) & board_.rect();
     if (placed.isEmpty()) return;
 
-    uchar* bits = m_board.bits();
-    const qsizetype stride = m_board.bytesPerLine();
+    uchar* bits = board_.bits();
+    const qsizetype stride = board_.bytesPerLine();
     for (int y = placed.top(); y <= placed.bottom(); ++y) {
         const auto* source = reinterpret_cast<const QRgb*>(glyph.pixels.constScanLine(y - top));
         auto* target = reinterpret_cast<QRgb*>(bits + y * stride);
@@ -294,33 +294,33 @@ void BoardPicture::DrawBlinkFrame(int column, int line, int kind, int row) {
     const int x = CellToPixel(column);
     const int y = CellToPixel(line);
     const QImage& frame =
-        frameFor(m_blink[static_cast<std::size_t>(kind * kSheetRows + shown)], x, y);
-    copyPixels(m_board, toDevice(x), toDevice(y), frame, frame.rect());
+        frameFor(blink_[static_cast<std::size_t>(kind * kSheetRows + shown)], x, y);
+    copyPixels(board_, toDevice(x), toDevice(y), frame, frame.rect());
 }
 
 void BoardPicture::SlideCapture(int removedLineTop) {
     const int top = qBound(0, removedLineTop, kBoardImageHeight);
     const int deviceTop = toDevice(top);
     // As large as the board itself, so it is made at the first slide only.
-    if (m_slide.isNull()) {
-        m_slide = QImage(toDevice(kBoardImageWidth), toDevice(kSlideHeight), kOpaqueFormat);
-        m_slide.setDevicePixelRatio(m_dpr);
-        m_slide.fill(Qt::white);
+    if (slide_.isNull()) {
+        slide_ = QImage(toDevice(kBoardImageWidth), toDevice(kSlideHeight), kOpaqueFormat);
+        slide_.setDevicePixelRatio(dpr_);
+        slide_.fill(Qt::white);
     }
-    copyPixels(m_slide, 0, 0, m_board,
-               QRect(0, deviceTop, m_board.width(), m_board.height() - deviceTop));
+    copyPixels(slide_, 0, 0, board_,
+               QRect(0, deviceTop, board_.width(), board_.height() - deviceTop));
     // Nine empty frames, each one cell further right and hiding the right
     // border of the one before; the board clips the last one's. They take the
     // cell sizes of the board's last line, the one they are to become.
     const int stripTop = toDevice(kBoardImageHeight - top);
     for (int i = 1; i <= kColumns; ++i) {
-        const QImage& empty = frameFor(m_strip[0], CellToPixel(i), CellToPixel(kLines));
-        copyPixels(m_slide, toDevice(CellToPixel(i)), stripTop, empty, empty.rect());
+        const QImage& empty = frameFor(strip_[0], CellToPixel(i), CellToPixel(kLines));
+        copyPixels(slide_, toDevice(CellToPixel(i)), stripTop, empty, empty.rect());
     }
 }
 
 void BoardPicture::SlideDraw(int y) {
-    copyPixels(m_board, 0, toDevice(y), m_slide, m_slide.rect());
+    copyPixels(board_, 0, toDevice(y), slide_, slide_.rect());
 }
 
 }  // namespace tambly

@@ -66,13 +66,13 @@ class BoardPicture {
     // (0, y); whatever falls below the board is cut off.
     void SlideDraw(int y);
 
-    const QImage& image() const { return m_board; }
-    const QImage& slideBitmap() const { return m_slide; }
-    qreal devicePixelRatio() const { return m_dpr; }
+    const QImage& image() const { return board_; }
+    const QImage& slideBitmap() const { return slide_; }
+    qreal devicePixelRatio() const { return dpr_; }
     // Device pixels across one grid line: the whole pixels that one logical
     // pixel covers, at least one, so every line is the same width.
-    int lineWidth() const { return m_lineWidth; }
-    const QFont& digitFont() const { return m_digitFont; }
+    int lineWidth() const { return lineWidth_; }
+    const QFont& digitFont() const { return digitFont_; }
 
     // The bold sans-serif the digits are written in, about 11 pixels high.
     static QFont makeDigitFont();
@@ -92,7 +92,7 @@ class BoardPicture {
     // The frame, sized for the cell whose top-left logical pixel is (x, y).
     const QImage& frameFor(const SizedFrames& frames, int x, int y) const;
     // A 26 x 26 frame (drawn at `scale`) redrawn for a cell of `width` x
-    // `height` device pixels: its border lines `m_lineWidth` thick on both
+    // `height` device pixels: its border lines `lineWidth_` thick on both
     // sides, its inside resampled.
     QImage deviceFrame(const QImage& frame, int scale, int width, int height) const;
     // `frame` is 26 x 26 frame pixels drawn at `scale`.
@@ -101,15 +101,15 @@ class BoardPicture {
     static int artScale(const QImage& picture);
     void renderGlyphs();
 
-    qreal m_dpr;
-    int m_lineWidth;
-    int m_narrowestCell;                    // device pixels of the smaller cell pitch
-    std::array<SizedFrames, 7> m_strip{};   // the cell strip's frames, by frame index
-    std::array<SizedFrames, 12> m_blink{};  // blink frames at cell size, index 4*kind + row
-    QFont m_digitFont;
-    std::array<Glyph, 10> m_glyphs{};  // index = digit; 0 stays empty
-    QImage m_board;                    // Image2
-    QImage m_slide;                    // SlideBitmap, made at the first slide
+    qreal dpr_;
+    int lineWidth_;
+    int narrowestCell_;                    // device pixels of the smaller cell pitch
+    std::array<SizedFrames, 7> strip_{};   // the cell strip's frames, by frame index
+    std::array<SizedFrames, 12> blink_{};  // blink frames at cell size, index 4*kind + row
+    QFont digitFont_;
+    std::array<Glyph, 10> glyphs_{};  // index = digit; 0 stays empty
+    QImage board_;                    // Image2
+    QImage slide_;                    // SlideBitmap, made at the first slide
 };
 
 }  // namespace tambly

@@ -43,23 +43,23 @@ QStringList QtAudioOutput::modulePaths() {
 }
 
 WavePlayer* QtAudioOutput::player() const {
-    if (m_loadTried) return m_player.get();
-    m_loadTried = true;
+    if (loadTried_) return player_.get();
+    loadTried_ = true;
     for (const QString& path : modulePaths()) {
         // Never unloaded: the player's code must outlive the player.
         QLibrary module(path);
         const auto make = reinterpret_cast<MakeWavePlayerFunction>(module.resolve(kMakeWavePlayer));
         if (make == nullptr) continue;
-        m_player.reset(make());
+        player_.reset(make());
         // The module's player is plain C++ (no signals across the module
         // boundary); its callback turns into this object's signal here.
-        m_player->onFailed = [this] {
+        player_->onFailed = [this] {
             emit const_cast<QtAudioOutput*>(this)->PlayFailed(
-                QStringLiteral("Не удалось воспроизвести звуковой файл «%1».").arg(shown(m_path)));
+                QStringLiteral("Не удалось воспроизвести звуковой файл «%1».").arg(shown(path_)));
         };
         break;
     }
-    return m_player.get();
+    return player_.get();
 }
 
 bool QtAudioOutput::available() const {
@@ -107,21 +107,21 @@ QString QtAudioOutput::checkWaveFile(const QString& path) {
 bool QtAudioOutput::play(const QString& path, QString* error) {
     const QString reason = checkWaveFile(path);
     if (!reason.isEmpty()) {
-        if (m_player) m_player->stop();
+        if (player_) player_->stop();
         if (error) *error = reason;
         return false;
     }
     WavePlayer* output = player();
     if (output == nullptr) return true;  // nothing to play to, as without a device
-    m_path = path;
+    path_ = path;
     output->play(QFileInfo(path).absoluteFilePath());
     return true;
 }
 
-SoundCues::SoundCues(AudioOutput& output, QObject* parent) : QObject(parent), m_output(output) {
-    m_timer3.setObjectName(QStringLiteral("Timer3"));
-    m_timer3.setInterval(kDecayIntervalMs);
-    connect(&m_timer3, &QTimer::timeout, this, &SoundCues::Timer3Timer);
+SoundCues::SoundCues(AudioOutput& output, QObject* parent) : QObject(parent), output_(output) {
+    timer3_.setObjectName(QStringLiteral("Timer3"));
+    timer3_.setInterval(kDecayIntervalMs);
+    connect(&timer3_, &QTimer::timeout, this, &SoundCues::Timer3Timer);
 }
 
 QString SoundCues::CuePath(const QString& name) {
@@ -129,17 +129,17 @@ QString SoundCues::CuePath(const QString& name) {
 }
 
 void SoundCues::PlayCue(const std::string& name) {
-    if (!m_soundOn) return;
+    if (!soundOn_) return;
 
     QString file = QString::fromStdString(name);
     if (name == "Destroy") {
         // Pairs in quick succession sound stronger: the second one, then the
         // third to ninth; from the tenth on the plain sound comes back.
-        ++m_comboCount;
-        if (!m_timer3.isActive()) m_timer3.start();
-        if (m_comboCount == 2) {
+        ++comboCount_;
+        if (!timer3_.isActive()) timer3_.start();
+        if (comboCount_ == 2) {
             file = QStringLiteral("Destroy2");
-        } else if (m_comboCount >= 3 && m_comboCount <= 9) {
+        } else if (comboCount_ >= 3 && comboCount_ <= 9) {
             file = QStringLiteral("Destroy3");
         }
     }
@@ -148,17 +148,17 @@ void SoundCues::PlayCue(const std::string& name) {
     // Cue files are optional; a folder in a cue's place is not skipped here,
     // the player refuses it below and the player's reason is shown.
     if (!QFileInfo::exists(path)) return;
-    if (!m_output.available()) return;
+    if (!output_.available()) return;
 
     QString error;
-    if (!m_output.play(path, &error)) emit PlayFailed(error);
+    if (!output_.play(path, &error)) emit PlayFailed(error);
 }
 
 void SoundCues::Timer3Timer() {
-    if (m_comboCount == 0) {
-        m_timer3.stop();
+    if (comboCount_ == 0) {
+        timer3_.stop();
     } else {
-        --m_comboCount;
+        --comboCount_;
     }
 }
 

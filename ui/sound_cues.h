@@ -57,9 +57,9 @@ class QtAudioOutput : public QObject, public AudioOutput {
   private:
     WavePlayer* player() const;
 
-    mutable std::unique_ptr<WavePlayer> m_player;  // loaded at the first cue
-    mutable bool m_loadTried = false;
-    QString m_path;
+    mutable std::unique_ptr<WavePlayer> player_;  // loaded at the first cue
+    mutable bool loadTried_ = false;
+    QString path_;
 };
 
 class SoundCues : public QObject {
@@ -76,11 +76,11 @@ class SoundCues : public QObject {
     void Timer3Timer();
     // Back to no recent pairs, as for a new board; Timer3 is left as it is
     // and stops at its next tick.
-    void ResetCombo() { m_comboCount = 0; }
+    void ResetCombo() { comboCount_ = 0; }
 
     // ComboCount: crossed-out pairs not yet decayed.
-    std::int32_t comboCount() const { return m_comboCount; }
-    QTimer& timer3() { return m_timer3; }
+    std::int32_t comboCount() const { return comboCount_; }
+    QTimer& timer3() { return timer3_; }
 
     // <name>.wav in the running program's sound folder.
     static QString CuePath(const QString& name);
@@ -88,17 +88,17 @@ class SoundCues : public QObject {
   public slots:
     // Follows the "Звук" menu check mark: while off nothing plays and the
     // escalation stands still.
-    void SetSoundOn(bool on) { m_soundOn = on; }
+    void SetSoundOn(bool on) { soundOn_ = on; }
 
   signals:
     // The audio system's error text, for an error box.
     void PlayFailed(const QString& text);
 
   private:
-    AudioOutput& m_output;
-    std::int32_t m_comboCount = 0;
-    bool m_soundOn = true;
-    QTimer m_timer3;
+    AudioOutput& output_;
+    std::int32_t comboCount_ = 0;
+    bool soundOn_ = true;
+    QTimer timer3_;
 };
 
 }  // namespace tambly

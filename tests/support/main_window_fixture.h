@@ -23,7 +23,9 @@ class MainWindowFixture : public ::testing::Test {
                     std::initializer_list<const char*> cues = {}) {
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Data")));
-        if (cues.size() > 0) ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Data/Sound")));
+        if (cues.size() > 0) {
+            ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Data/Sound")));
+        }
         for (const char* cue : cues) {
             QFile f(dir.filePath(QStringLiteral("Data/Sound/%1.wav").arg(QLatin1String(cue))));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));

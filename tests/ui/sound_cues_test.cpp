@@ -65,12 +65,12 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 class SoundCuesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        m_oldCurrent = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+        ASSERT_TRUE(dir_.isValid());
+        oldCurrent_ = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(dir_.path()));
         ASSERT_TRUE(QDir().mkpath(QStringLiteral("Data/Sound")));
     }
-    void TearDown() override { QDir::setCurrent(m_oldCurrent); }
+    void TearDown() override { QDir::setCurrent(oldCurrent_); }
 
     void AddCues(std::initializer_list<const char*> names) {
         for (const char* name : names)
@@ -89,8 +89,8 @@ class SoundCuesTest : public ::testing::Test {
     QSignalSpy failures{&cues, &SoundCues::PlayFailed};
 
   private:
-    QTemporaryDir m_dir;
-    QString m_oldCurrent;
+    QTemporaryDir dir_;
+    QString oldCurrent_;
 };
 
 TEST_F(SoundCuesTest, PlaysTheCueFileUnderDataSoundOfTheCurrentDirectory) {
@@ -240,12 +240,12 @@ TEST_F(SoundCuesTest, TimerTicksRunTheDecay) {
 
 class WaveCheckTest : public ::testing::Test {
   protected:
-    QString Path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
-    QTemporaryDir m_dir;
+    QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+    QTemporaryDir dir_;
 };
 
 TEST_F(WaveCheckTest, RefusesWhatIsNoPlayableWaveAndNamesIt) {
-    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder.wav")));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.wav")));
     WriteFile(Path("empty.wav"), {});
     WriteFile(Path("text.wav"), "just some text, certainly no sound");
     WriteFile(Path("avi.wav"), "RIFF" + Little32(4) + "AVI " + QByteArray(32, '\0'));
@@ -271,7 +271,7 @@ TEST_F(WaveCheckTest, AcceptsPcmWaveAlsoBehindOtherChunks) {
 }
 
 TEST_F(WaveCheckTest, PlayerRefusesAFolderAtOnceWithTheReason) {
-    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("Win.wav")));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("Win.wav")));
     QtAudioOutput output;
     QString error;
     EXPECT_FALSE(output.play(Path("Win.wav"), &error));
