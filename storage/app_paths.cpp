@@ -39,8 +39,11 @@ AppPaths::AppPaths(const QString& programDir) : programDir_(programDir) {
     userConfigDir_ = UserFolder(QStandardPaths::GenericConfigLocation);
 }
 
-AppPaths AppPaths::ForThisProgram() {
-    return AppPaths(QCoreApplication::applicationDirPath());
+const AppPaths& AppPaths::ForThisProgram() {
+    // Neither the program's folder nor the player's folders move while it runs,
+    // and the sound cues ask on every click.
+    static const AppPaths paths(QCoreApplication::applicationDirPath());
+    return paths;
 }
 
 QString AppPaths::File(GameFile file) const {

@@ -31,8 +31,8 @@ class AppPaths {
     // The layout of a program whose file lies in programDir.
     explicit AppPaths(const QString& programDir);
 
-    // The layout of the running program. Needs a QCoreApplication.
-    static AppPaths ForThisProgram();
+    // The layout of the running program, found once. Needs a QCoreApplication.
+    static const AppPaths& ForThisProgram();
 
     bool Installed() const { return !dataDir_.isEmpty(); }
 

@@ -276,7 +276,7 @@ void TForm1::New1Click() {
 }
 
 bool TForm1::Save1Click() {
-    const AppPaths paths = AppPaths::ForThisProgram();
+    const AppPaths& paths = AppPaths::ForThisProgram();
     QString error;
     if (!paths.MakeFolderFor(GameFile::SavedGame, &error) ||
         !WriteSavedGameFile(paths.File(GameFile::SavedGame), game_.TakeSnapshot(), &error)) {

@@ -8,20 +8,17 @@
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <vector>
 
-#include "tests/support/fake_audio.h"
 #include "tests/support/find_control.h"
+#include "tests/support/shown_main_window.h"
 #include "ui/board_view.h"
 #include "ui/main_window.h"
 
 namespace tambly {
 namespace {
-
-using testing::SilentOutput;
 
 // Widths of the runs of exactly the grid colour between two device pixels.
 std::vector<int> GridRuns(const QImage& image, QPoint from, QPoint to) {
@@ -40,14 +37,11 @@ std::vector<int> GridRuns(const QImage& image, QPoint from, QPoint to) {
     return runs;
 }
 
-class GridScaleTest : public ::testing::Test {
+class GridScaleTest : public testing::ShownMainWindowFixture {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        form = std::make_unique<TForm1>(dir.filePath(QStringLiteral("kelvor.ini")),
-                                        std::make_unique<SilentOutput>());
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ShownMainWindowFixture::SetUp();
+        if (HasFatalFailure()) return;
         if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
             ASSERT_EQ(form->devicePixelRatioF(),
                       qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
@@ -83,8 +77,6 @@ class GridScaleTest : public ::testing::Test {
     }
 
     static constexpr int kBoardLeftEdge = TForm1::kBoardLeft;
-    QTemporaryDir dir;
-    std::unique_ptr<TForm1> form;
 };
 
 TEST_F(GridScaleTest, GridLinesAreOneWidthOnScreen) {

@@ -6,11 +6,10 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "tests/support/fake_audio.h"
 #include "tests/support/find_control.h"
+#include "tests/support/shown_main_window.h"
 #include "ui/board_view.h"
 #include "ui/interface_font.h"
 #include "ui/main_window.h"
@@ -18,16 +17,11 @@
 namespace tambly {
 namespace {
 
-using testing::SilentOutput;
-
-class TextFitTest : public ::testing::Test {
+class TextFitTest : public testing::ShownMainWindowFixture {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        form = std::make_unique<TForm1>(dir.filePath(QStringLiteral("kelvor.ini")),
-                                        std::make_unique<SilentOutput>());
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ShownMainWindowFixture::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_EQ(form->size(), QSize(352, 617));
     }
 
@@ -38,9 +32,6 @@ class TextFitTest : public ::testing::Test {
     }
 
     QLabel* Label(const char* name) const { return testing::Find<QLabel>(*form, name); }
-
-    QTemporaryDir dir;
-    std::unique_ptr<TForm1> form;
 };
 
 TEST_F(TextFitTest, EveryMovesMessageShowsWhole) {
