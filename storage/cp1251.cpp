@@ -3,6 +3,7 @@
 #include <QList>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 
 namespace tambly {
 
@@ -37,6 +38,12 @@ bool Cp1251Available() {
 }
 
 QString DecodeCp1251(const QByteArray& bytes) {
+    // The code page's lower half is ASCII. Text that stays there (the settings
+    // file, always) is read without opening a converter, which would load ICU
+    // and its data while the game starts.
+    const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) return QString::fromLatin1(bytes);
     QStringDecoder decoder(kCodecName);
     return decoder.decode(bytes);
 }

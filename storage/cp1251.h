@@ -1,6 +1,7 @@
 #pragma once
 // The 8-bit Windows-1251 code page of our text files, through Qt's converters
-// (backed by ICU), never through a table of our own.
+// (backed by ICU), never through a table of our own. Its lower half is ASCII,
+// which is read without a converter.
 
 #include <QByteArray>
 #include <QString>

@@ -33,7 +33,7 @@ QString Q(const std::string& s) {
 
 // Menu icons are drawn on pure red, which stands for "transparent".
 QIcon MenuIcon(const char* path) {
-    QPixmap pixmap(QString::fromLatin1(path));
+    QPixmap pixmap = QPixmap::fromImage(ReadArt(QString::fromLatin1(path)));
     pixmap.setMask(pixmap.createMaskFromColor(QColor(255, 0, 0), Qt::MaskInColor));
     return QIcon(pixmap);
 }
@@ -124,7 +124,8 @@ void TForm1::BuildControls() {
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     SpeedButton2->setGeometry(256, 144, 73, 22);
     SpeedButton2->setText(QStringLiteral("Отмена"));
-    SpeedButton2->setIcon(QIcon(QStringLiteral(":/images/undo_arrow.png")));
+    SpeedButton2->setIcon(
+        QIcon(QPixmap::fromImage(ReadArt(QStringLiteral(":/images/undo_arrow.png")))));
     SpeedButton2->setIconSize(QSize(14, 14));
     SpeedButton2->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { game_.Undo(); });
@@ -213,7 +214,8 @@ void TForm1::FormCreate() {
     // The clear sound's escalation starts again with every board.
     cues_->ResetCombo();
     // The pencil's tip is its hot spot.
-    Image2->setCursor(QCursor(QPixmap(QStringLiteral(":/images/pen_cursor.png")), 0, 0));
+    Image2->setCursor(
+        QCursor(QPixmap::fromImage(ReadArt(QStringLiteral(":/images/pen_cursor.png"))), 0, 0));
     // The digit font is bold from the picture's creation, and Qt paints every
     // window through a back buffer, so nothing else is needed before drawing.
     game_.RefreshBoard();

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "ui/hand_layout.h"
+#include "ui/scaled_art.h"
 #include "windows/clipboard_text.h"
 #include "windows/show_over_main.h"
 
@@ -62,7 +63,7 @@ void TForm4::ShowAbout() {
 void TForm4::showEvent(QShowEvent* event) {
     // Decoded on the first showing: most games never open this window.
     if (Image1->pixmap().isNull()) {
-        Image1->setPixmap(QPixmap(QStringLiteral(":/images/about.png")));
+        Image1->setPixmap(QPixmap::fromImage(ReadArt(QStringLiteral(":/images/about.png"))));
     }
     QWidget::showEvent(event);
 }

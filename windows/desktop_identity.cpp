@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "storage/app_paths.h"
+#include "ui/scaled_art.h"
 
 namespace tambly {
 
@@ -46,9 +47,13 @@ void SetUpDesktopIdentity() {
     QCoreApplication::setApplicationName(QStringLiteral("Тамбли 2.0 beta"));
     QGuiApplication::setDesktopFileName(QLatin1String(kAppId));
 
+    // The window icon goes to the X server as raw pixels with the first window;
+    // a 128 and a 256 pixel one (320 KiB) made that window come some 10 ms later.
+    // Window lists and switchers show up to 64 pixels; larger views take the
+    // installed icon of the desktop entry.
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    for (const int size : {16, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(ReadArt(QStringLiteral(":/icons/%1.png").arg(size))));
     QApplication::setWindowIcon(icon);
 
     LoadQtRussian();

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "ui/scaled_art.h"
 #include "windows/splash_backdrop.h"
 
 namespace tambly {
@@ -106,7 +107,7 @@ void TForm2::LoadLogo() {
     if (!Image1.isNull()) {
         return;
     }
-    Image1.load(QStringLiteral(":/images/logo.png"));
+    Image1 = ReadArt(QStringLiteral(":/images/logo.png"));
     if (!Image1.isNull()) {
         Image1 = Image1.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }

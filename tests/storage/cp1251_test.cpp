@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringDecoder>
+
 #include "test_files.h"
 
 namespace tambly {
@@ -18,6 +20,16 @@ TEST(Cp1251Test, EveryByteSurvivesTheRoundTrip) {
     const QString text = DecodeCp1251(all);
     EXPECT_EQ(text.size(), all.size());
     EXPECT_EQ(EncodeCp1251(text), all);
+}
+
+// Text in the lower half is read without the converter; it must read the same
+// as through it, and one byte above 0x7F anywhere sends the whole text through it.
+TEST(Cp1251Test, AsciiTextReadsAsTheConverterReadsIt) {
+    QByteArray ascii;
+    for (int b = 0; b < 0x80; ++b) ascii += static_cast<char>(b);
+    QStringDecoder converter("windows-1251");
+    EXPECT_EQ(DecodeCp1251(ascii), converter.decode(ascii));
+    EXPECT_EQ(DecodeCp1251(ascii + "\xC6"), converter.decode(ascii) + QStringLiteral("Ж"));
 }
 
 TEST(Cp1251Test, KnownLettersHaveTheirCodePageBytes) {

@@ -26,12 +26,14 @@ class DesktopIdentityTest : public QObject {
         QCOMPARE(QGuiApplication::desktopFileName(), QLatin1String(tambly::kAppId));
     }
 
-    void windowIconHasEverySize() {
+    // Up to 64 pixels; the desktop entry's icon serves larger views.
+    void windowIconHasEverySmallSize() {
         const QIcon icon = QApplication::windowIcon();
         QVERIFY(!icon.isNull());
-        for (const int size : {16, 32, 48, 64, 128, 256}) {
+        for (const int size : {16, 32, 48, 64}) {
             QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
                      qPrintable(QString::number(size)));
+            QCOMPARE(icon.pixmap(size).size(), QSize(size, size));
         }
     }
 
