@@ -170,7 +170,12 @@ void TForm1::BuildMenu() {
     auto add = [this](QMenu* menu, const char* name, const QString& text, const char* icon) {
         QAction* action = menu->addAction(text);
         action->setObjectName(QString::fromLatin1(name));
-        if (icon) action->setIcon(MenuIcon(icon));
+        if (icon) {
+            // Decoded when its menu first opens, not while the game starts.
+            connect(
+                menu, &QMenu::aboutToShow, action,
+                [action, icon] { action->setIcon(MenuIcon(icon)); }, Qt::SingleShotConnection);
+        }
         action->setIconVisibleInMenu(true);
         return action;
     };

@@ -33,20 +33,27 @@ void LoadQtRussian() {
 // first window is made while the name is still the application id.
 void SetWindowClass() {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    const QString title = QCoreApplication::applicationName();
     QCoreApplication::setApplicationName(QLatin1String(kAppId));
-    QWindow probe;
-    probe.create();
+    {
+        QWindow probe;
+        probe.create();
+    }
+    QCoreApplication::setApplicationName(title);
 }
 
 }  // namespace
 
 void SetUpDesktopIdentity() {
-    SetWindowClass();
     // The name, not the display name: Qt would append a display name to every
     // window's caption.
     QCoreApplication::setApplicationName(QStringLiteral("Тамбли 2.0 beta"));
     QGuiApplication::setDesktopFileName(QLatin1String(kAppId));
+    LoadQtRussian();
+}
 
+void SetUpWindowIdentity() {
+    SetWindowClass();
     // The window icon goes to the X server as raw pixels with the first window;
     // a 128 and a 256 pixel one (320 KiB) made that window come some 10 ms later.
     // Window lists and switchers show up to 64 pixels; larger views take the
@@ -55,8 +62,6 @@ void SetUpDesktopIdentity() {
     for (const int size : {16, 32, 48, 64})
         icon.addPixmap(QPixmap::fromImage(ReadArt(QStringLiteral(":/icons/%1.png").arg(size))));
     QApplication::setWindowIcon(icon);
-
-    LoadQtRussian();
 }
 
 }  // namespace tambly

@@ -7,8 +7,14 @@ namespace tambly {
 // Call once, after the QApplication is made and before any window is. Sets the
 // application name to the title "Тамбли 2.0 beta" (message boxes take their
 // caption from it), the desktop file name to the application id (the Wayland
-// app id and the launcher's match), an ASCII X11 window class, the window icon,
-// and loads Qt's Russian translations.
+// app id and the launcher's match), and loads Qt's Russian translations.
 void SetUpDesktopIdentity();
+
+// Call once, after SetUpDesktopIdentity and before the first window is shown (a
+// window hidden since its creation has no window of the system yet). Gives every
+// window the ASCII X11 window class "tambly", "io.github.tambly.Tambly" and the
+// window icon. Nothing shows before the splash timer's first tick, so the
+// program entry does this while that timer runs.
+void SetUpWindowIdentity();
 
 }  // namespace tambly

@@ -53,5 +53,9 @@ int main(int argc, char* argv[]) {
     QObject::connect(form1.get(), &tambly::TForm1::ShowHelpRequested, form5,
                      &tambly::TForm5::ShowHelp);
 
+    // The window class and icon matter only once a window shows: made while the
+    // splash timer counts towards its first tick, not before the main window.
+    tambly::SetUpWindowIdentity();
+
     return tambly::RunMessageLoop(*form1, *form3);
 }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -107,6 +108,36 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThem) {
     EXPECT_FALSE(Control<QToolButton>("SpeedButton2")->isEnabled());
     EXPECT_TRUE(Control<QAction>("Sound1")->isChecked());
     EXPECT_TRUE(Control<QAction>("Showlogo1")->isChecked());
+}
+
+// The menu icons come with the menu's first opening; their red ground is see-through.
+TEST_F(MainWindowTest, MenuIconsShowWithTheirMenuAndRedIsTransparent) {
+    QMenu* game = Control<QMenu>("Game1");
+    for (const char* name : {"New1", "Save1", "Open1", "Score1", "Exit1"})
+        EXPECT_TRUE(Control<QAction>(name)->icon().isNull()) << name;
+    game->popup(form->mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(game));
+    game->hide();
+    game->popup(form->mapToGlobal(QPoint(0, 0)));  // a second opening changes nothing
+    game->hide();
+    for (const char* name : {"New1", "Save1", "Open1", "Score1", "Exit1"}) {
+        SCOPED_TRACE(name);
+        const QImage pixels =
+            Control<QAction>(name)->icon().pixmap(16, 16).toImage().convertToFormat(
+                QImage::Format_ARGB32);
+        ASSERT_FALSE(pixels.isNull());
+        int seeThrough = 0;
+        for (int y = 0; y < pixels.height(); ++y) {
+            for (int x = 0; x < pixels.width(); ++x) {
+                const QRgb p = pixels.pixel(x, y);
+                if (qAlpha(p) == 0) ++seeThrough;
+                EXPECT_FALSE(qAlpha(p) == 255 && p == qRgb(255, 0, 0)) << x << "," << y;
+            }
+        }
+        EXPECT_GT(seeThrough, 0);
+    }
+    // The Help menu's icon waits for its own menu.
+    EXPECT_TRUE(Control<QAction>("Help2")->icon().isNull());
 }
 
 TEST_F(MainWindowTest, MouseProtocolWithRealEvents) {

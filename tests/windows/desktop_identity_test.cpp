@@ -16,7 +16,10 @@ class DesktopIdentityTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { tambly::SetUpDesktopIdentity(); }
+    void initTestCase() {
+        tambly::SetUpDesktopIdentity();
+        tambly::SetUpWindowIdentity();
+    }
 
     void namesAreTheTitleAndTheApplicationId() {
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Тамбли 2.0 beta"));
