@@ -126,20 +126,7 @@ BoardPicture::BoardPicture(const QImage& cellStrip, const QImage& blinkSheet,
             sizedFrames(strip.copy(k * stripFrame, 0, stripFrame, stripFrame), stripScale, false);
     }
 
-    // A blink frame goes into the cell's own 25 x 25 pixels, one pixel smaller
-    // than it is drawn, so the neighbours' border lines around it survive.
-    const int sheetScale = artScale(blinkSheet);
-    const int sheetFrame = kFrameSize * sheetScale;
-    const QImage sheet =
-        flattenOnWhite(blinkSheet, kSheetWidth * sheetScale, kSheetHeight * sheetScale);
-    for (int kind = 0; kind < kSheetColumns; ++kind) {
-        for (int row = 0; row < kSheetRows; ++row) {
-            const QImage frame =
-                sheet.copy(kind * sheetFrame, row * sheetFrame, sheetFrame, sheetFrame);
-            blink_[static_cast<std::size_t>(kind * kSheetRows + row)] =
-                sizedFrames(frame, sheetScale, true);
-        }
-    }
+    blinkSheet_ = blinkSheet;
 
     board_ = MakeBoardImage(toDevice(kBoardImageWidth), toDevice(kBoardImageHeight));
     board_.setDevicePixelRatio(dpr_);
@@ -287,8 +274,27 @@ void BoardPicture::DrawDigit(int column, int line, int digit) {
     }
 }
 
+void BoardPicture::makeBlinkFrames() {
+    // A blink frame goes into the cell's own 25 x 25 pixels, one pixel smaller
+    // than it is drawn, so the neighbours' border lines around it survive.
+    const int sheetScale = artScale(blinkSheet_);
+    const int sheetFrame = kFrameSize * sheetScale;
+    const QImage sheet =
+        flattenOnWhite(blinkSheet_, kSheetWidth * sheetScale, kSheetHeight * sheetScale);
+    for (int kind = 0; kind < kSheetColumns; ++kind) {
+        for (int row = 0; row < kSheetRows; ++row) {
+            const QImage frame =
+                sheet.copy(kind * sheetFrame, row * sheetFrame, sheetFrame, sheetFrame);
+            blink_[static_cast<std::size_t>(kind * kSheetRows + row)] =
+                sizedFrames(frame, sheetScale, true);
+        }
+    }
+    blinkSheet_ = QImage();
+}
+
 void BoardPicture::DrawBlinkFrame(int column, int line, int kind, int row) {
     if (!isOnBoard(column, line) || kind < 0 || kind >= kSheetColumns || row < 0) return;
+    if (blink_[0][0].isNull()) makeBlinkFrames();
     // Row 4, the blink's fifth frame, lies below the sheet: it keeps row 3.
     const int shown = row < kSheetRows ? row : kSheetRows - 1;
     const int x = CellToPixel(column);

@@ -100,11 +100,15 @@ class BoardPicture {
     // The scale a picture was drawn at: its device pixel ratio, 1 to 3.
     static int artScale(const QImage& picture);
     void renderGlyphs();
+    // The blink frames from blinkSheet_, made at the first blink: 48 resized
+    // pictures that the start of the game does without.
+    void makeBlinkFrames();
 
     qreal dpr_;
     int lineWidth_;
     int narrowestCell_;                    // device pixels of the smaller cell pitch
     std::array<SizedFrames, 7> strip_{};   // the cell strip's frames, by frame index
+    QImage blinkSheet_;                    // the blink sheet until blink_ is made
     std::array<SizedFrames, 12> blink_{};  // blink frames at cell size, index 4*kind + row
     QFont digitFont_;
     std::array<Glyph, 10> glyphs_{};  // index = digit; 0 stays empty
