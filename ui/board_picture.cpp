@@ -4,7 +4,9 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -218,17 +220,24 @@ bool BoardPicture::isOnBoard(int column, int line) {
 void BoardPicture::renderGlyphs() {
     // Each digit is rendered once, at the device pixel ratio, into a transparent
     // cell-sized picture; drawing a digit is then only a blend of its ink.
+    // A digit is one glyph at the pen position, so it is drawn as a glyph run:
+    // the same pixels as drawing its text, without setting up text shaping for
+    // a face that shows nothing else (a millisecond at start).
     const int size = static_cast<int>(std::ceil(kCellPitch * dpr_));
     const int baseline = kDigitTop + QFontMetrics(digitFont_).ascent();
+    const QRawFont face = QRawFont::fromFont(digitFont_);
     for (int digit = 1; digit <= 9; ++digit) {
         QImage pixels(size, size, QImage::Format_ARGB32_Premultiplied);
         pixels.fill(Qt::transparent);
         pixels.setDevicePixelRatio(dpr_);
         {
+            QGlyphRun glyph;
+            glyph.setRawFont(face);
+            glyph.setGlyphIndexes(face.glyphIndexesForString(QString::number(digit)));
+            glyph.setPositions({QPointF(0, 0)});
             QPainter painter(&pixels);
-            painter.setFont(digitFont_);
             painter.setPen(Qt::black);
-            painter.drawText(QPoint(kDigitLeft, baseline), QString::number(digit));
+            painter.drawGlyphRun(QPointF(kDigitLeft, baseline), glyph);
         }
         QRect ink;
         for (int y = 0; y < size; ++y) {
