@@ -8,6 +8,12 @@ seen through xev on the root window. The game's own time leaves out the splash
 timer's first tick (500 ms), which is what puts the main window on screen.
 Memory is the resident set half a second after that first window.
 
+Each program's time is the best of its runs: on a shared machine whatever else
+runs only ever adds to a start-up, never takes from it. Six runs of this script
+on one build gave a ratio of medians from 1.10 to 1.35 and a ratio of best times
+from 1.15 to 1.21. The medians are printed beside the best times. Memory varies
+little; it is the median.
+
 Usage: bench/startup.py <build dir> [runs]
 """
 
@@ -104,7 +110,7 @@ def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     build = os.path.abspath(sys.argv[1])
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 9
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
     source = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
     work = tempfile.mkdtemp()
@@ -131,20 +137,25 @@ def main():
                 for name, command in commands.items():
                     samples[name].append(measure_once(watcher, command, work, env))
             for name, pairs in samples.items():
-                results[(name, scale)] = (statistics.median(p[0] for p in pairs),
+                results[(name, scale)] = (min(p[0] for p in pairs),
+                                          statistics.median(p[0] for p in pairs),
                                           statistics.median(p[1] for p in pairs))
 
-        print(f"median of {runs} runs on display {display}")
+        print(f"{runs} runs each on display {display}; time: best (median), memory: median")
         for scale in ("1", "2"):
             for name, label in (("minimal", "minimal Qt Widgets program"), ("game", "Тамбли (splash off)")):
-                ms, kib = results[(name, scale)]
-                print(f"  scale {scale}  {label:28} first window {ms:7.1f} ms   resident {kib:6d} KiB")
-        minimal_ms = results[("minimal", "1")][0]
-        game_ms = results[("game", "1")][0] - SPLASH_FIRST_TICK_MS
-        print(f"own start-up (first tick left out): {game_ms:.1f} ms, "
-              f"{game_ms / minimal_ms:.2f} x the minimal program")
+                best, middle, kib = results[(name, scale)]
+                print(f"  scale {scale}  {label:28} first window {best:6.1f} ms ({middle:6.1f} ms)"
+                      f"   resident {kib:6d} KiB")
+        minimal = results[("minimal", "1")]
+        game = results[("game", "1")]
+        own_best = game[0] - SPLASH_FIRST_TICK_MS
+        own_median = game[1] - SPLASH_FIRST_TICK_MS
+        print(f"own start-up (first tick left out): {own_best:.1f} ms, "
+              f"{own_best / minimal[0]:.2f} x the minimal program "
+              f"(medians: {own_median:.1f} ms, {own_median / minimal[1]:.2f} x)")
         for scale in ("1", "2"):
-            ratio = results[("game", scale)][1] / results[("minimal", scale)][1]
+            ratio = results[("game", scale)][2] / results[("minimal", scale)][2]
             print(f"resident memory at scale {scale}: {ratio:.2f} x the minimal program")
     finally:
         if watcher:
