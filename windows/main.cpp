@@ -40,6 +40,10 @@ int main(int argc, char* argv[]) {
     QObject::connect(form1.get(), &tambly::TForm1::ShowLogoChanged, &form2,
                      &tambly::TForm2::SetShowLogo);
     QObject::connect(&form2, &tambly::TForm2::ShowMainWindow, form1.get(), &QWidget::show);
+    // The window class and icon matter only once a window shows: made once the
+    // splash timer counts towards its first tick, not before the main window,
+    // and before the records window, whose start may show an error box.
+    tambly::SetUpWindowIdentity();
     auto* form3 = new tambly::TForm3(form1.get());
     auto* form4 = new tambly::TForm4(form1.get());
     auto* form5 = new tambly::TForm5(form1.get());
@@ -52,10 +56,6 @@ int main(int argc, char* argv[]) {
                      &tambly::TForm4::ShowAbout);
     QObject::connect(form1.get(), &tambly::TForm1::ShowHelpRequested, form5,
                      &tambly::TForm5::ShowHelp);
-
-    // The window class and icon matter only once a window shows: made while the
-    // splash timer counts towards its first tick, not before the main window.
-    tambly::SetUpWindowIdentity();
 
     return tambly::RunMessageLoop(*form1, *form3);
 }
