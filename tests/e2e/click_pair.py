@@ -11,10 +11,9 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
-from xserver import start_xvfb
+from xserver import portable_game, start_xvfb, wait_for_server
 
 GRID = (112, 167, 234)
 EMPTY = (234, 234, 234)
@@ -72,13 +71,7 @@ def cell_pixels(shot, origin, column, line):
 
 def main():
     game, source = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    work = tempfile.mkdtemp(prefix="tambly-e2e-")
-    # A copy of the program with its own settings file beside it: no splash.
-    exe = os.path.join(work, "tambly")
-    shutil.copy(game, exe)
-    with open(os.path.join(work, "kelvor.ini"), "w") as f:
-        f.write("[Options]\r\nShowlogo=0\r\nSound=0\r\n")
-    shutil.copytree(os.path.join(source, "Data"), os.path.join(work, "Data"))
+    work, exe = portable_game(game, source)
 
     xvfb, display = start_xvfb(800, 700)
     app = None
@@ -87,10 +80,7 @@ def main():
             print("FAIL: Xvfb did not start")
             return 1
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
-        for _ in range(50):
-            if subprocess.run(["xdpyinfo", "-display", display], capture_output=True).returncode == 0:
-                break
-            time.sleep(0.1)
+        wait_for_server(display)
         app = subprocess.Popen([exe], cwd=work, env=env,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         origin = None

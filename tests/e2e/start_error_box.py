@@ -11,10 +11,9 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
-from xserver import start_xvfb
+from xserver import portable_game, start_xvfb, wait_for_server
 
 WAIT_S = 30
 EXPECTED_CLASS = 'WM_CLASS(STRING) = "tambly", "io.github.tambly.Tambly"'
@@ -33,12 +32,7 @@ def visible_windows(env):
 
 def main():
     game, source = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    work = tempfile.mkdtemp(prefix="tambly-e2e-")
-    exe = os.path.join(work, "tambly")
-    shutil.copy(game, exe)
-    with open(os.path.join(work, "kelvor.ini"), "w") as f:
-        f.write("[Options]\r\nShowlogo=0\r\nSound=0\r\n")
-    shutil.copytree(os.path.join(source, "Data"), os.path.join(work, "Data"))
+    work, exe = portable_game(game, source)
     os.makedirs(os.path.join(work, "Data", "champions.sav"))
 
     xvfb, display = start_xvfb(800, 700)
@@ -48,10 +42,7 @@ def main():
             print("FAIL: Xvfb did not start")
             return 1
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
-        for _ in range(50):
-            if subprocess.run(["xdpyinfo", "-display", display], capture_output=True).returncode == 0:
-                break
-            time.sleep(0.1)
+        wait_for_server(display)
         app = subprocess.Popen([exe], cwd=work, env=env,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         box = None

@@ -2,7 +2,10 @@
 test never draws on, or clicks into, another X server running beside it."""
 
 import os
+import shutil
 import subprocess
+import tempfile
+import time
 
 
 def start_xvfb(width, height):
@@ -17,3 +20,24 @@ def start_xvfb(width, height):
     with os.fdopen(read_end) as announced:
         number = announced.readline().strip()
     return xvfb, (":" + number if number else None)
+
+
+def wait_for_server(display):
+    """Waits up to five seconds for the X server to answer."""
+    for _ in range(50):
+        if subprocess.run(["xdpyinfo", "-display", display], capture_output=True).returncode == 0:
+            return
+        time.sleep(0.1)
+
+
+def portable_game(game, source):
+    """A copy of the built program in a new temporary folder, with the game's
+    Data beside it and a settings file that turns the splash and the sound off.
+    Returns the folder and the program's path."""
+    work = tempfile.mkdtemp(prefix="tambly-e2e-")
+    exe = os.path.join(work, "tambly")
+    shutil.copy(game, exe)
+    with open(os.path.join(work, "kelvor.ini"), "w") as f:
+        f.write("[Options]\r\nShowlogo=0\r\nSound=0\r\n")
+    shutil.copytree(os.path.join(source, "Data"), os.path.join(work, "Data"))
+    return work, exe

@@ -23,7 +23,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from click_pair import EMPTY, cell_pixels, find_board, screenshot  # noqa: E402
-from xserver import start_xvfb  # noqa: E402
+from xserver import start_xvfb, wait_for_server  # noqa: E402
 
 PAIR = ((8, 3), (9, 3))
 MAIN_SIZE = (352, 617)  # the main window's size without a settings file
@@ -209,10 +209,7 @@ def main():
         command = [exe]
     game = None
     try:
-        for _ in range(50):
-            if subprocess.run(["xdpyinfo", "-display", display], capture_output=True).returncode == 0:
-                break
-            time.sleep(0.1)
+        wait_for_server(display)
 
         # First run: the splash is on (no settings yet), then the main window.
         game = Game(command, elsewhere, env, display, work)
