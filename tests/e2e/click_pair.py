@@ -8,12 +8,11 @@ Usage: click_pair.py <path to the tambly executable> <source dir (holds Data/)>
 """
 
 import os
-import shutil
 import subprocess
 import sys
 import time
 
-from xserver import portable_game, start_xvfb, wait_for_server
+from xserver import PortableGameOnXvfb
 
 GRID = (112, 167, 234)
 EMPTY = (234, 234, 234)
@@ -71,18 +70,8 @@ def cell_pixels(shot, origin, column, line):
 
 def main():
     game, source = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    work, exe = portable_game(game, source)
-
-    xvfb, display = start_xvfb(800, 700)
-    app = None
-    try:
-        if display is None:
-            print("FAIL: Xvfb did not start")
-            return 1
-        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
-        wait_for_server(display)
-        app = subprocess.Popen([exe], cwd=work, env=env,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    with PortableGameOnXvfb(game, source) as session:
+        display, env, work = session.display, session.env, session.work
         origin = None
         for _ in range(100):
             time.sleep(0.2)
@@ -124,13 +113,6 @@ def main():
         print("the pair (8, 3) and (9, 3) is crossed out; the other cells are unchanged")
         print("1 passed, 0 failed")
         return 0
-    finally:
-        if app:
-            app.kill()
-            app.wait()
-        xvfb.kill()
-        xvfb.wait()
-        shutil.rmtree(work, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -8,12 +8,11 @@ Usage: start_error_box.py <path to the tambly executable> <source dir (holds Dat
 """
 
 import os
-import shutil
 import subprocess
 import sys
 import time
 
-from xserver import portable_game, start_xvfb, wait_for_server
+from xserver import PortableGameOnXvfb
 
 WAIT_S = 30
 EXPECTED_CLASS = 'WM_CLASS(STRING) = "tambly", "io.github.tambly.Tambly"'
@@ -32,19 +31,10 @@ def visible_windows(env):
 
 def main():
     game, source = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    work, exe = portable_game(game, source)
-    os.makedirs(os.path.join(work, "Data", "champions.sav"))
-
-    xvfb, display = start_xvfb(800, 700)
-    app = None
-    try:
-        if display is None:
-            print("FAIL: Xvfb did not start")
-            return 1
-        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
-        wait_for_server(display)
-        app = subprocess.Popen([exe], cwd=work, env=env,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    session = PortableGameOnXvfb(game, source)
+    os.makedirs(os.path.join(session.work, "Data", "champions.sav"))
+    with session:
+        display, env = session.display, session.env
         box = None
         deadline = time.monotonic() + WAIT_S
         while box is None and time.monotonic() < deadline:
@@ -68,14 +58,6 @@ def main():
             return 1
         print("PASS: the start-up error box carries the game's class and icon")
         return 0
-    finally:
-        if app:
-            app.kill()
-            app.wait()
-        if xvfb:
-            xvfb.kill()
-            xvfb.wait()
-        shutil.rmtree(work, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -41,3 +41,38 @@ def portable_game(game, source):
         f.write("[Options]\r\nShowlogo=0\r\nSound=0\r\n")
     shutil.copytree(os.path.join(source, "Data"), os.path.join(work, "Data"))
     return work, exe
+
+
+class PortableGameOnXvfb:
+    """The portable copy of the game (see portable_game) started on an Xvfb of
+    its own of width x height. Used in a with statement: the game, the server
+    and the folder go at its end. Raises RuntimeError when Xvfb does not start."""
+
+    def __init__(self, game, source, width=800, height=700):
+        self.work, self.exe = portable_game(game, source)
+        self.size = (width, height)
+        self.xvfb = self.app = None
+
+    def __enter__(self):
+        try:
+            self.xvfb, self.display = start_xvfb(*self.size)
+            if self.display is None:
+                raise RuntimeError("Xvfb did not start")
+            self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb")
+            wait_for_server(self.display)
+            self.app = subprocess.Popen([self.exe], cwd=self.work, env=self.env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        if self.app:
+            self.app.kill()
+            self.app.wait()
+        if self.xvfb:
+            self.xvfb.kill()
+            self.xvfb.wait()
+        shutil.rmtree(self.work, ignore_errors=True)
+        return False
