@@ -60,7 +60,7 @@ TForm1::TForm1(QString settingsPath, std::unique_ptr<AudioOutput> audio,
         std::make_unique<BoardPicture>(BoardPicture::fromResources(qApp->devicePixelRatio()));
     if (!dialogs_) dialogs_ = std::make_unique<MessageBoxDialogs>();
     if (!audio_) {
-        auto output = std::make_unique<QtAudioOutput>();
+        auto output = std::make_unique<QtAudioOutput>(AppPaths::ForThisProgram().SoundModules());
         connect(output.get(), &QtAudioOutput::PlayFailed, this, &TForm1::ShowError);
         audio_ = std::move(output);
     }

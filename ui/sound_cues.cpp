@@ -32,20 +32,15 @@ QString shown(const QString& path) {
 
 }  // namespace
 
-QtAudioOutput::QtAudioOutput(QObject* parent) : QObject(parent) {}
+QtAudioOutput::QtAudioOutput(QStringList modulePaths, QObject* parent)
+    : QObject(parent), modulePaths_(std::move(modulePaths)) {}
 
 QtAudioOutput::~QtAudioOutput() = default;
-
-QStringList QtAudioOutput::modulePaths() {
-    // Tests run from their own folders of the build tree; the module built for
-    // them stays where the build put it.
-    return AppPaths::ForThisProgram().SoundModules() << QStringLiteral(TAMBLY_SOUND_MODULE_BUILT);
-}
 
 WavePlayer* QtAudioOutput::player() const {
     if (loadTried_) return player_.get();
     loadTried_ = true;
-    for (const QString& path : modulePaths()) {
+    for (const QString& path : modulePaths_) {
         // Never unloaded: the player's code must outlive the player.
         QLibrary module(path);
         const auto make = reinterpret_cast<MakeWavePlayerFunction>(module.resolve(kMakeWavePlayer));

@@ -36,7 +36,9 @@ struct AudioOutput {
 class QtAudioOutput : public QObject, public AudioOutput {
     Q_OBJECT
   public:
-    explicit QtAudioOutput(QObject* parent = nullptr);
+    // `modulePaths`: where the module tambly_sound is looked for, in order
+    // (AppPaths::SoundModules for the game).
+    explicit QtAudioOutput(QStringList modulePaths, QObject* parent = nullptr);
     ~QtAudioOutput() override;
 
     bool available() const override;
@@ -46,10 +48,6 @@ class QtAudioOutput : public QObject, public AudioOutput {
     // header looks playable.
     static QString checkWaveFile(const QString& path);
 
-    // Where the module is looked for: beside the program, in ../lib/games/tambly
-    // from it, and where the build put it.
-    static QStringList modulePaths();
-
   signals:
     // The decoder gave up on a file that play() had accepted.
     void PlayFailed(const QString& text);
@@ -57,6 +55,7 @@ class QtAudioOutput : public QObject, public AudioOutput {
   private:
     WavePlayer* player() const;
 
+    QStringList modulePaths_;
     mutable std::unique_ptr<WavePlayer> player_;  // loaded at the first cue
     mutable bool loadTried_ = false;
     QString path_;

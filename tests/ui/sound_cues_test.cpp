@@ -272,7 +272,7 @@ TEST_F(WaveCheckTest, AcceptsPcmWaveAlsoBehindOtherChunks) {
 
 TEST_F(WaveCheckTest, PlayerRefusesAFolderAtOnceWithTheReason) {
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("Win.wav")));
-    QtAudioOutput output;
+    QtAudioOutput output({QStringLiteral(TAMBLY_SOUND_MODULE_BUILT)});
     QString error;
     EXPECT_FALSE(output.play(Path("Win.wav"), &error));
     EXPECT_EQ(error, QtAudioOutput::checkWaveFile(Path("Win.wav")));
@@ -287,7 +287,7 @@ bool MultimediaLoaded() {
 // Qt Multimedia is loaded by the first cue that needs the player, not before:
 // the program starts without it.
 TEST_F(WaveCheckTest, MultimediaComesWithTheFirstCue) {
-    QtAudioOutput output;
+    QtAudioOutput output({QStringLiteral(TAMBLY_SOUND_MODULE_BUILT)});
     EXPECT_FALSE(MultimediaLoaded());
     WriteFile(Path("Win.wav"), Wave(1));
     QString error;
