@@ -16,6 +16,8 @@ TAMBLY_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     # End-to-end tests: their own X server, a real pointer, screenshots.
     xvfb xdotool x11-utils x11-apps imagemagick python3
+    # The screen reader's view in end-to-end tests: a private session bus and the accessibility bus.
+    at-spi2-core python3-pyatspi dbus-x11
     # Installed-game tests and the Debian package: Wayland compositor, validators, packaging.
     weston xwayland desktop-file-utils appstream lintian dpkg-dev fakeroot
     # Fuzz targets: clang's libFuzzer with its sanitizers.

@@ -1,18 +1,120 @@
 #include "ui/board_view.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
+#include <optional>
 
 #include "game/types.h"
 #include "ui/board_picture.h"
 
 namespace tambly {
 
+namespace {
+
+// The navigation key's step, if it is one.
+std::optional<CursorStep> StepForKey(const QKeyEvent& key) {
+    const bool control = key.modifiers() & Qt::ControlModifier;
+    switch (key.key()) {
+        case Qt::Key_Left:
+            return CursorStep::Left;
+        case Qt::Key_Right:
+            return CursorStep::Right;
+        case Qt::Key_Up:
+            return CursorStep::Up;
+        case Qt::Key_Down:
+            return CursorStep::Down;
+        case Qt::Key_Home:
+            return control ? CursorStep::First : CursorStep::LineStart;
+        case Qt::Key_End:
+            return control ? CursorStep::LastDigit : CursorStep::LineEnd;
+        case Qt::Key_PageUp:
+            return CursorStep::PageUp;
+        case Qt::Key_PageDown:
+            return CursorStep::PageDown;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool IsPressKey(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
 BoardView::BoardView(const BoardPicture& picture, QWidget* parent)
     : QWidget(parent), picture_(picture) {
     setObjectName(QStringLiteral("Image2"));
     setFixedSize(kBoardImageWidth, kBoardImageHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void BoardView::SetCursorCell(int column, int line) {
+    const TPoint cell{column, line};
+    if (cell == cursor_) return;
+    if (CursorShown()) update(CellArea(cursor_));
+    cursor_ = cell;
+    if (CursorShown()) update(CellArea(cursor_));
+}
+
+bool BoardView::CursorShown() const {
+    return keyboardInUse_ && hasFocus();
+}
+
+QRect BoardView::CellArea(TPoint cell) {
+    return {CellToPixel(cell.X), CellToPixel(cell.Y), kCellPitch + 1, kCellPitch + 1};
+}
+
+void BoardView::SetKeyboardInUse(bool on) {
+    if (on == keyboardInUse_) return;
+    keyboardInUse_ = on;
+    update(CellArea(cursor_));
+}
+
+bool BoardView::event(QEvent* event) {
+    // The board is disabled while a pair or the hint blinks; the keys still
+    // move the cursor then (a press is refused below, as a click would be).
+    if (event->type() == QEvent::KeyPress && !isEnabled()) {
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return event->isAccepted();
+    }
+    return QWidget::event(event);
+}
+
+void BoardView::keyPressEvent(QKeyEvent* event) {
+    if (const std::optional<CursorStep> step = StepForKey(*event)) {
+        SetKeyboardInUse(true);
+        emit StepRequested(*step);
+        return;
+    }
+    if (IsPressKey(*event) && !event->isAutoRepeat()) {
+        SetKeyboardInUse(true);
+        // A disabled board takes no click, so no press either.
+        if (isEnabled()) emit PressRequested();
+        return;
+    }
+    event->ignore();
+}
+
+void BoardView::focusInEvent(QFocusEvent* event) {
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        SetKeyboardInUse(true);
+    update(CellArea(cursor_));
+}
+
+void BoardView::focusOutEvent(QFocusEvent*) {
+    update(CellArea(cursor_));
+}
+
+bool BoardView::focusNextPrevChild(bool next) {
+    // Qt moves the focus on when the focused widget is disabled; the board is
+    // disabled only for a blink, and the keys must stay with it meanwhile
+    // (not fall to the undo button).
+    if (!isEnabled()) return true;
+    return QWidget::focusNextPrevChild(next);
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {
@@ -22,6 +124,29 @@ void BoardView::paintEvent(QPaintEvent* event) {
     const QRect r = event->rect();
     painter.drawImage(r, image,
                       QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
+    if (CursorShown()) PaintCursor(painter);
+}
+
+void BoardView::PaintCursor(QPainter& painter) const {
+    // Drawn in the picture's own device pixels, on the cell edges the picture
+    // uses, so the frame is as crisp and even as the grid at any scale: a ring
+    // two grid lines thick just inside the cell's grid lines.
+    const qreal dpr = picture_.DevicePixelRatio();
+    const auto device = [dpr](int logical) { return static_cast<int>(std::lround(logical * dpr)); };
+    const int line = picture_.LineWidth();
+    const int thick = 2 * line;
+    const int left = device(CellToPixel(cursor_.X)) + line;
+    const int top = device(CellToPixel(cursor_.Y)) + line;
+    const int width = device(CellToPixel(cursor_.X + 1)) - left;
+    const int height = device(CellToPixel(cursor_.Y + 1)) - top;
+    const QColor colour = QColor::fromRgba(kCursorColour);
+    painter.save();
+    painter.scale(1 / dpr, 1 / dpr);
+    painter.fillRect(QRect(left, top, width, thick), colour);
+    painter.fillRect(QRect(left, top + height - thick, width, thick), colour);
+    painter.fillRect(QRect(left, top, thick, height), colour);
+    painter.fillRect(QRect(left + width - thick, top, thick, height), colour);
+    painter.restore();
 }
 
 BoardEdge::BoardEdge(Qt::Orientation orientation, int lineWidth, QColor colour, QWidget* parent)
@@ -40,6 +165,7 @@ void BoardEdge::paintEvent(QPaintEvent*) {
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
+    SetKeyboardInUse(false);
     if (event->button() == Qt::LeftButton) {
         const QPoint p = event->position().toPoint();
         emit LeftPressed(p.x(), p.y());

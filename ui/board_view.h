@@ -1,8 +1,13 @@
 #pragma once
 // The board image on screen (Image2): shows the board picture and hands left
-// button presses and releases, in pixels of the image, to the rules.
+// button presses and releases, in pixels of the image, to the rules. It also
+// takes the keyboard: the navigation keys move the keyboard's cell, Space and
+// Enter press it, and the cell is framed while the board has the focus.
 
 #include <QWidget>
+
+#include "game/types.h"
+#include "ui/board_cursor.h"
 
 namespace tambly {
 
@@ -11,7 +16,18 @@ class BoardPicture;
 class BoardView : public QWidget {
     Q_OBJECT
   public:
+    // The frame around the keyboard's cell; no art of the board uses black.
+    static constexpr QRgb kCursorColour = 0xFF000000;
+
     BoardView(const BoardPicture& picture, QWidget* parent);
+
+    // The keyboard's cell, column 1..9 and line 1..100.
+    void SetCursorCell(int column, int line);
+    TPoint CursorCell() const { return cursor_; }
+    // Whether the keyboard's cell is framed: the board has the focus and the
+    // keyboard has been used on it since the last mouse press, so a player
+    // who only uses the mouse sees the board as it always was.
+    bool CursorShown() const;
 
   signals:
     // The left button, with the pointer's position relative to the image's
@@ -19,14 +35,30 @@ class BoardView : public QWidget {
     // held, so a release can lie outside the image, even at negative positions.
     void LeftPressed(int x, int y);
     void LeftReleased(int x, int y);
+    // A navigation key asks the keyboard's cell to move.
+    void StepRequested(tambly::CursorStep step);
+    // Space or Enter on the keyboard's cell.
+    void PressRequested();
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
+    // The cell with the frame's reach, in logical pixels of the image.
+    static QRect CellArea(TPoint cell);
+    void PaintCursor(QPainter& painter) const;
+    void SetKeyboardInUse(bool on);
+
     const BoardPicture& picture_;
+    TPoint cursor_{1, 1};
+    bool keyboardInUse_ = false;
 };
 
 // RightBorder and BottomBorder: the grid lines just right of and under the

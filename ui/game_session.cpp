@@ -96,7 +96,9 @@ void GameSession::BoardMouseUp(int x, int y) {
 }
 
 void GameSession::RewriteRequested() {
+    commandRunning_ = true;
     game_.SpeedButton1Click();
+    commandRunning_ = false;
     FlushBoard();
 }
 
@@ -145,9 +147,36 @@ void GameSession::SetSoundOn(bool on) {
     cues_->SetSoundOn(on);
 }
 
+void GameSession::MoveCursor(CursorStep step, int pageLines) {
+    SetCursor(StepCursor(cursor_, step, LastCursorLine(), game_.FindLastCell(), pageLines));
+}
+
+void GameSession::PressAtCursor() {
+    if (commandRunning_) return;
+    const TPoint cell = cursor_;
+    const int x = CellToPixel(cell.X) + kCellPitch / 2;
+    const int y = CellToPixel(cell.Y) + kCellPitch / 2;
+    BoardMouseDown(x, y);
+    BoardMouseUp(x, y);
+}
+
+int GameSession::LastCursorLine() const {
+    const TPoint last = game_.FindLastCell();
+    return last == kNoCell ? 1 : last.Y;
+}
+
+void GameSession::SetCursor(TPoint cell) {
+    if (cell == cursor_) return;
+    cursor_ = cell;
+    emit CursorMoved(cell.X, cell.Y);
+}
+
 void GameSession::FlushBoard() {
     const QRect changed = picture_->TakeChanged();
     if (!changed.isEmpty()) emit BoardChanged(changed);
+    // A removed line, an undo, a load or a new board may have taken the
+    // cursor's line away.
+    SetCursor(ClampCursor(cursor_, LastCursorLine()));
 }
 
 // --- GameHost -----------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "game/game.h"
 #include "game/game_host.h"
 #include "storage/settings_file.h"
+#include "ui/board_cursor.h"
 #include "ui/board_picture.h"
 #include "ui/sound_cues.h"
 
@@ -44,6 +45,9 @@ class GameSession : public QObject, private GameHost {
     const Game& Rules() const { return game_; }
     const BoardPicture& Picture() const { return *picture_; }
     const SoundCues& Cues() const { return *cues_; }
+    // The cell the keyboard stands on: always on a line up to the last one
+    // that holds a digit (line 1 on an empty Board).
+    TPoint Cursor() const { return cursor_; }
 
     // The window the session's boxes stand over.
     void SetDialogParent(QWidget* parent);
@@ -71,6 +75,11 @@ class GameSession : public QObject, private GameHost {
     // Asks, then puts the saved game in place of the one on the board.
     void LoadGame();
     void SetSoundOn(bool on);
+    // Moves the keyboard's cell; a page moves `pageLines` lines.
+    void MoveCursor(tambly::CursorStep step, int pageLines);
+    // Space or Enter: a left press and release at the centre of the keyboard's
+    // cell, so the rules answer exactly as to a click there.
+    void PressAtCursor();
 
   signals:
     // The board picture changed in `region` (logical pixels of the picture).
@@ -84,6 +93,8 @@ class GameSession : public QObject, private GameHost {
     void MessageColourChanged(tambly::MessageColour colour);
     void StatusTextChanged(const QString& text);
     void CountersChanged(int movesMade, int linesWritten);
+    // The keyboard's cell moved, by a key or because its line went away.
+    void CursorMoved(int column, int line);
     // A won game's line for the records.
     void RecordsEntryAdded(const QString& entry);
     // A file or the sound failed; the text says why, in Russian.
@@ -113,6 +124,8 @@ class GameSession : public QObject, private GameHost {
     // Tells the view what the rules drew since the last time; runs after
     // every command and tick, and before a box takes over the screen.
     void FlushBoard();
+    void SetCursor(TPoint cell);
+    int LastCursorLine() const;
 
     const AppPaths& paths_;
     Dialogs& dialogs_;
@@ -122,6 +135,10 @@ class GameSession : public QObject, private GameHost {
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
     Game game_;
+    TPoint cursor_{1, 1};
+    // A command is on its way through the rules; the rewrite repaints in the
+    // middle of one, and a key taken then must not start a pick.
+    bool commandRunning_ = false;
 };
 
 }  // namespace tambly

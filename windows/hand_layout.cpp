@@ -1,6 +1,7 @@
 #include "windows/hand_layout.h"
 
 #include <QLabel>
+#include <QShortcut>
 
 #include "ui/interface_font.h"
 
@@ -19,6 +20,11 @@ void SetUpSecondaryWindow(QWidget* window, const QString& title, QSize size) {
     window->setFont(InterfaceFont());
     window->setFixedSize(size);
     window->setAttribute(Qt::WA_QuitOnClose, false);
+    // Escape closes the window the way its close box does, through its close
+    // handler.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    escape->setObjectName(QStringLiteral("CloseKey"));
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
 }
 
 }  // namespace tambly

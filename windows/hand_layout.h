@@ -15,8 +15,8 @@ namespace tambly {
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y);
 
 // A records, About or Help window: its title, the interface font, a size the
-// player cannot change, and no say in when the program ends (closing the main
-// window does that).
+// player cannot change, Escape to close it, and no say in when the program
+// ends (closing the main window does that).
 void SetUpSecondaryWindow(QWidget* window, const QString& title, QSize size);
 
 }  // namespace tambly

@@ -1,14 +1,18 @@
 #include "windows/main_window.h"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
 
 #include "app_identity.h"
 #include "storage/settings_file.h"
@@ -40,6 +44,18 @@ QWidget* MakeBorder(const QString& name, QRect geometry, int lineWidth, QWidget*
     return border;
 }
 
+// The menu bar's own style with the lone Alt turned on, which Qt leaves to
+// the style and which styles other than the Windows one turn off.
+class AltKeyMenuStyle : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 }  // namespace
 
 TForm1::TForm1(GameSession& session, Dialogs& dialogs, QWidget* parent)
@@ -48,6 +64,7 @@ TForm1::TForm1(GameSession& session, Dialogs& dialogs, QWidget* parent)
     session_.SetDialogParent(this);
     BuildControls();
     BuildMenu();
+    SetUpMenuKeys();
     ConnectSession();
     client_->setMinimumSize(kMinimumClient);
     setMinimumSize(minimumSizeHint());
@@ -125,6 +142,11 @@ void TForm1::BuildControls() {
     Label3 = MakeLabel(client_, "Label3", QStringLiteral("Строк:"), 264, 240);
     Label5 = MakeLabel(client_, "Label5", QStringLiteral("3"), 304, 240);
 
+    // Tab goes from the board to the two buttons; the board has the keys first.
+    setTabOrder(Image2, SpeedButton1);
+    setTabOrder(SpeedButton1, SpeedButton2);
+    Image2->setFocus();
+
     StatusBar1 = new QWidget(client_);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setAutoFillBackground(true);
@@ -190,6 +212,16 @@ void TForm1::BuildMenu() {
     connect(Showlogo1, &QAction::toggled, this, &TForm1::ShowLogoChanged);
 }
 
+void TForm1::SetUpMenuKeys() {
+    auto* style = new AltKeyMenuStyle(QApplication::style()->name());
+    style->setParent(menuBar());
+    menuBar()->setStyle(style);
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    f10->setObjectName(QStringLiteral("MenuKey"));
+    connect(f10, &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
+}
+
 void TForm1::ConnectSession() {
     GameSession* session = &session_;
     // The board: presses go to the rules, the redrawn picture comes back.
@@ -198,6 +230,15 @@ void TForm1::ConnectSession() {
     connect(session, &GameSession::BoardChanged, Image2, qOverload<const QRect&>(&QWidget::update));
     connect(session, &GameSession::BoardRepaintNeeded, Image2, qOverload<>(&QWidget::repaint));
     connect(session, &GameSession::BoardEnabledChanged, Image2, &QWidget::setEnabled);
+    // The keyboard on the board: its keys go to the session, which says where
+    // the cursor now stands; the view frames it and the window scrolls to it.
+    connect(Image2, &BoardView::StepRequested, session,
+            [this](CursorStep step) { session_.MoveCursor(step, VisibleLines()); });
+    connect(Image2, &BoardView::PressRequested, session, &GameSession::PressAtCursor);
+    connect(session, &GameSession::CursorMoved, this, [this](int column, int line) {
+        Image2->SetCursorCell(column, line);
+        ScrollToLine(line);
+    });
 
     connect(SpeedButton1, &QAbstractButton::clicked, session, &GameSession::RewriteRequested);
     connect(session, &GameSession::RewriteEnabledChanged, SpeedButton1, &QWidget::setEnabled);
@@ -294,6 +335,22 @@ void TForm1::Scrolling(int delta) {
     const int first = last - visible / kCellPitch + 1;
     StatusPanels[1]->setText(QStringLiteral("Строки - %1 до %2").arg(first).arg(last));
     BottomBorder->move(kBoardLeft, top + kBoardImageHeight);
+}
+
+void TForm1::ScrollToLine(int line) {
+    const int top = Image2->y() + CellToPixel(line);
+    const int bottom = top + kCellPitch;
+    const int visible = client_->height() - kStatusBarHeight;
+    if (top < 0) {
+        Scrolling(-top);
+    } else if (bottom > visible) {
+        const int lines = (bottom - visible + kCellPitch - 1) / kCellPitch;
+        Scrolling(-lines * kCellPitch);
+    }
+}
+
+int TForm1::VisibleLines() const {
+    return std::max(1, (client_->height() - kStatusBarHeight) / kCellPitch);
 }
 
 void TForm1::FormResize() {

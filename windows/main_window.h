@@ -50,6 +50,8 @@ class TForm1 : public QMainWindow {
     bool Save1Click();  // false when the file could not be written
     void Open1Click();
     void Scrolling(int delta);
+    // Scrolls the least whole lines that bring `line` into view.
+    void ScrollToLine(int line);
     // Writes the settings file; run once as the program ends.
     void FormDestroy();
 
@@ -91,6 +93,11 @@ class TForm1 : public QMainWindow {
     void LayOutStatusBar();
     void ShowMessageColour(MessageColour colour);
     void ShowCounters(int movesMade, int linesWritten);
+    // The platform's keys to the menu: F10 opens the first menu, a lone Alt
+    // puts the menu bar in keyboard mode; the items themselves have no keys.
+    void SetUpMenuKeys();
+    // The lines the client area shows whole: what a page key moves.
+    int VisibleLines() const;
 
     // The controls, by their names (also their object names).
     BoardView* Image2 = nullptr;

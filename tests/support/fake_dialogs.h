@@ -13,6 +13,8 @@ struct DialogLog {
     QStringList errors;
     QStringList questions;
     bool answer = true;  // to every question: true is "ОК"
+    QString typedName;   // what the player types when asked; empty takes the offer
+    QStringList asked;   // the prompts of the text boxes
 };
 
 class FakeDialogs : public Dialogs {
@@ -25,9 +27,11 @@ class FakeDialogs : public Dialogs {
         log_.questions.append(text);
         return log_.answer;
     }
-    // The player takes the offered name.
-    QString AskText(QWidget*, const QString&, const QString&, const QString& initial) override {
-        return initial;
+    // The player types `typedName`, or takes the offered text.
+    QString AskText(QWidget*, const QString&, const QString& prompt,
+                    const QString& initial) override {
+        log_.asked.append(prompt);
+        return log_.typedName.isEmpty() ? initial : log_.typedName;
     }
 
   private:
