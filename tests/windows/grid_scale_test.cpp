@@ -20,14 +20,14 @@
 namespace tambly {
 namespace {
 
-// Widths of the runs of exactly the grid colour between two device pixels.
-std::vector<int> GridRuns(const QImage& image, QPoint from, QPoint to) {
+// Widths of the runs of exactly `colour` between two device pixels.
+std::vector<int> ColourRuns(const QImage& image, QPoint from, QPoint to, QRgb colour) {
     std::vector<int> runs;
     const bool alongRow = from.y() == to.y();
     int run = 0;
     for (int i = alongRow ? from.x() : from.y(); i <= (alongRow ? to.x() : to.y()) + 1; ++i) {
         const QPoint p = alongRow ? QPoint(i, from.y()) : QPoint(from.x(), i);
-        if (image.valid(p) && image.pixel(p) == TForm1::kGridColour) {
+        if (image.valid(p) && image.pixel(p) == colour) {
             ++run;
         } else if (run > 0) {
             runs.push_back(run);
@@ -35,6 +35,10 @@ std::vector<int> GridRuns(const QImage& image, QPoint from, QPoint to) {
         }
     }
     return runs;
+}
+
+std::vector<int> GridRuns(const QImage& image, QPoint from, QPoint to) {
+    return ColourRuns(image, from, to, TForm1::kGridColour);
 }
 
 class GridScaleTest : public testing::ShownMainWindowFixture {
@@ -97,6 +101,35 @@ TEST_F(GridScaleTest, GridLinesAreOneWidthOnScreen) {
         const QPoint border =
             Device({x, static_cast<qreal>(testing::Find<QWidget>(*form, "BottomBorder")->y())});
         EXPECT_EQ(shot.pixel(border), TForm1::kGridColour) << "bottom border line missing";
+    }
+}
+
+// The keyboard's frame lies on the device pixels of the cell, each side as
+// thick as two grid lines, also with the board scrolled by fractional device
+// pixels.
+TEST_F(GridScaleTest, KeyboardCursorFrameIsEvenOnScreen) {
+    auto* board = testing::Find<BoardView>(*form, "Image2");
+    board->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(board, Qt::Key_Right);
+    QTest::keyClick(board, Qt::Key_Down);
+    const std::vector<int> sides(2, 2 * Picture().LineWidth());
+    for (int scroll = 0; scroll < 2; ++scroll) {
+        SCOPED_TRACE(scroll);
+        const QImage shot = form->grab().toImage();
+        // Through the cell's top-left part, clear of its digit.
+        const qreal left = kBoardLeftEdge + CellToPixel(2);
+        const qreal top = board->y() + CellToPixel(2);
+        const qreal nearTop = top + 3.5;
+        const qreal nearLeft = left + 3.5;
+        EXPECT_EQ(ColourRuns(shot, Device({left - 2, nearTop}), Device({left + 27, nearTop}),
+                             BoardView::kCursorColour),
+                  sides);
+        EXPECT_EQ(ColourRuns(shot, Device({nearLeft, top - 2}), Device({nearLeft, top + 27}),
+                             BoardView::kCursorColour),
+                  sides);
+        form->Scrolling(-kCellPitch);
+        QTest::keyClick(board, Qt::Key_Down);
+        QTest::keyClick(board, Qt::Key_Up);
     }
 }
 
