@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "game/game.h"
+
 namespace tambly {
+
+int CursorLines(const Game& rules) {
+    const TPoint last = rules.FindLastCell();
+    return last == kNoCell ? 1 : last.Y;
+}
 
 TPoint ClampCursor(TPoint cursor, int lastLine) {
     return {std::clamp(cursor.X, 1, kColumns), std::clamp(cursor.Y, 1, std::max(lastLine, 1))};

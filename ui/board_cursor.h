@@ -8,6 +8,12 @@
 
 namespace tambly {
 
+class Game;
+
+// The lines the cursor may reach: up to the last one that holds a digit, and
+// line 1 on an empty Board.
+int CursorLines(const Game& rules);
+
 enum class CursorStep {
     Left,       // the cell before in reading order, the end of the line above at a line's start
     Right,      // the cell after in reading order, the start of the line below at a line's end

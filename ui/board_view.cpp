@@ -1,12 +1,15 @@
 #include "ui/board_view.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 #include <optional>
 
+#include "game/game.h"
 #include "game/types.h"
+#include "ui/board_accessible.h"
 #include "ui/board_picture.h"
 
 namespace tambly {
@@ -44,8 +47,9 @@ bool IsPressKey(const QKeyEvent& key) {
 
 }  // namespace
 
-BoardView::BoardView(const BoardPicture& picture, QWidget* parent)
-    : QWidget(parent), picture_(picture) {
+BoardView::BoardView(const BoardPicture& picture, const Game& rules, QWidget* parent)
+    : QWidget(parent), picture_(picture), rules_(&rules) {
+    InstallBoardAccessibility();
     setObjectName(QStringLiteral("Image2"));
     setFixedSize(kBoardImageWidth, kBoardImageHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -58,6 +62,53 @@ void BoardView::SetCursorCell(int column, int line) {
     if (CursorShown()) update(CellArea(cursor_));
     cursor_ = cell;
     if (CursorShown()) update(CellArea(cursor_));
+    if (hasFocus()) AnnounceCursor();
+}
+
+void BoardView::ShowChanges(const QRect& region) {
+    update(region);
+    if (!QAccessible::isActive()) return;
+    const int lines = CursorLines(*rules_);
+    if (lines != toldLines_) {
+        toldLines_ = lines;
+        QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&reset);
+    }
+    const TPoint pick = rules_->FirstPick;
+    if (pick != toldPick_) {
+        const TPoint before = toldPick_;
+        toldPick_ = pick;
+        AnnounceCellState(before, true);
+        AnnounceCellState(pick, true);
+    }
+    if (CellName(*rules_, cursor_) != toldCursorName_) {
+        toldCursorName_ = CellName(*rules_, cursor_);
+        AnnounceCellState(cursor_, false);
+    }
+}
+
+void BoardView::AnnounceCellState(TPoint cell, bool selectedChanged) {
+    if (!Game::IsOnBoard(cell) || cell.Y > CursorLines(*rules_)) return;
+    const int index = (cell.Y - 1) * kColumns + (cell.X - 1);
+    if (selectedChanged) {
+        QAccessible::State changed;
+        changed.selected = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        event.setChild(index);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        event.setChild(index);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void BoardView::AnnounceCursor() {
+    if (!QAccessible::isActive()) return;
+    toldCursorName_ = CellName(*rules_, cursor_);
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild((cursor_.Y - 1) * kColumns + (cursor_.X - 1));
+    QAccessible::updateAccessibility(&event);
 }
 
 bool BoardView::CursorShown() const {
@@ -103,6 +154,7 @@ void BoardView::focusInEvent(QFocusEvent* event) {
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
         SetKeyboardInUse(true);
     update(CellArea(cursor_));
+    AnnounceCursor();
 }
 
 void BoardView::focusOutEvent(QFocusEvent*) {

@@ -12,6 +12,7 @@
 namespace tambly {
 
 class BoardPicture;
+class Game;
 
 class BoardView : public QWidget {
     Q_OBJECT
@@ -19,7 +20,10 @@ class BoardView : public QWidget {
     // The frame around the keyboard's cell; no art of the board uses black.
     static constexpr QRgb kCursorColour = 0xFF000000;
 
-    BoardView(const BoardPicture& picture, QWidget* parent);
+    // Shows `picture`; a screen reader reads the cells from `rules`.
+    BoardView(const BoardPicture& picture, const Game& rules, QWidget* parent);
+
+    const Game* Rules() const { return rules_; }
 
     // The keyboard's cell, column 1..9 and line 1..100.
     void SetCursorCell(int column, int line);
@@ -28,6 +32,11 @@ class BoardView : public QWidget {
     // keyboard has been used on it since the last mouse press, so a player
     // who only uses the mouse sees the board as it always was.
     bool CursorShown() const;
+
+  public slots:
+    // The picture changed in `region`: repaints it, and tells a screen reader
+    // what became of the cursor's cell, the pick and the number of lines.
+    void ShowChanges(const QRect& region);
 
   signals:
     // The left button, with the pointer's position relative to the image's
@@ -55,9 +64,17 @@ class BoardView : public QWidget {
     static QRect CellArea(TPoint cell);
     void PaintCursor(QPainter& painter) const;
     void SetKeyboardInUse(bool on);
+    // Tells a screen reader that the cursor's cell has the focus.
+    void AnnounceCursor();
+    void AnnounceCellState(TPoint cell, bool selectedChanged);
 
     const BoardPicture& picture_;
+    const Game* rules_;
     TPoint cursor_{1, 1};
+    // What a screen reader was last told.
+    QString toldCursorName_;
+    TPoint toldPick_ = kNoPick;
+    int toldLines_ = 0;
     bool keyboardInUse_ = false;
 };
 

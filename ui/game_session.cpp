@@ -148,7 +148,7 @@ void GameSession::SetSoundOn(bool on) {
 }
 
 void GameSession::MoveCursor(CursorStep step, int pageLines) {
-    SetCursor(StepCursor(cursor_, step, LastCursorLine(), game_.FindLastCell(), pageLines));
+    SetCursor(StepCursor(cursor_, step, CursorLines(game_), game_.FindLastCell(), pageLines));
 }
 
 void GameSession::PressAtCursor() {
@@ -158,11 +158,6 @@ void GameSession::PressAtCursor() {
     const int y = CellToPixel(cell.Y) + kCellPitch / 2;
     BoardMouseDown(x, y);
     BoardMouseUp(x, y);
-}
-
-int GameSession::LastCursorLine() const {
-    const TPoint last = game_.FindLastCell();
-    return last == kNoCell ? 1 : last.Y;
 }
 
 void GameSession::SetCursor(TPoint cell) {
@@ -176,7 +171,7 @@ void GameSession::FlushBoard() {
     if (!changed.isEmpty()) emit BoardChanged(changed);
     // A removed line, an undo, a load or a new board may have taken the
     // cursor's line away.
-    SetCursor(ClampCursor(cursor_, LastCursorLine()));
+    SetCursor(ClampCursor(cursor_, CursorLines(game_)));
 }
 
 // --- GameHost -----------------------------------------------------------

@@ -125,7 +125,6 @@ class GameSession : public QObject, private GameHost {
     // every command and tick, and before a box takes over the screen.
     void FlushBoard();
     void SetCursor(TPoint cell);
-    int LastCursorLine() const;
 
     const AppPaths& paths_;
     Dialogs& dialogs_;

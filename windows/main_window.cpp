@@ -91,7 +91,7 @@ void TForm1::BuildControls() {
     setCentralWidget(client_);
     client_->installEventFilter(this);
 
-    Image2 = new BoardView(session_.Picture(), client_);
+    Image2 = new BoardView(session_.Picture(), session_.Rules(), client_);
     Image2->move(kBoardLeft, 0);
 
     const int line = session_.Picture().LineWidth();
@@ -122,6 +122,7 @@ void TForm1::BuildControls() {
     SpeedButton1 = rewrite;
 
     Label1 = MakeLabel(client_, "Label1", QString(), 256, 112);
+    Label1->setAccessibleDescription(QStringLiteral("Сообщение"));
 
     SpeedButton2 = new QToolButton(client_);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
@@ -151,6 +152,9 @@ void TForm1::BuildControls() {
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setAutoFillBackground(true);
     const int widths[3] = {130, 130, 50};
+    // What a screen reader says each panel is for; the third is unused.
+    const QString kPanelRoles[3] = {QStringLiteral("Ходы"), QStringLiteral("Видимые строки"),
+                                    QString()};
     int x = 0;
     for (int i = 0; i < 3; ++i) {
         auto* panel = new QLabel(StatusBar1);
@@ -159,6 +163,7 @@ void TForm1::BuildControls() {
         panel->setGeometry(x, 1, widths[i] - 2, kStatusBarHeight - 1);
         panel->setIndent(2);
         StatusPanels[i] = panel;
+        panel->setAccessibleDescription(kPanelRoles[i]);
         x += widths[i];
     }
     LayOutStatusBar();
@@ -227,7 +232,7 @@ void TForm1::ConnectSession() {
     // The board: presses go to the rules, the redrawn picture comes back.
     connect(Image2, &BoardView::LeftPressed, session, &GameSession::BoardMouseDown);
     connect(Image2, &BoardView::LeftReleased, session, &GameSession::BoardMouseUp);
-    connect(session, &GameSession::BoardChanged, Image2, qOverload<const QRect&>(&QWidget::update));
+    connect(session, &GameSession::BoardChanged, Image2, &BoardView::ShowChanges);
     connect(session, &GameSession::BoardRepaintNeeded, Image2, qOverload<>(&QWidget::repaint));
     connect(session, &GameSession::BoardEnabledChanged, Image2, &QWidget::setEnabled);
     // The keyboard on the board: its keys go to the session, which says where
@@ -418,6 +423,9 @@ void TForm1::ShowCounters(int movesMade, int linesWritten) {
     Label4->adjustSize();
     Label5->setText(QString::number(linesWritten));
     Label5->adjustSize();
+    // A screen reader hears a number with what it counts.
+    Label4->setAccessibleName(QStringLiteral("Ходов: %1").arg(movesMade));
+    Label5->setAccessibleName(QStringLiteral("Строк: %1").arg(linesWritten));
 }
 
 bool TForm1::Confirm(const QString& text) {
