@@ -112,7 +112,7 @@ QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
 }
 
 int BoardAccessible::selectedCellCount() const {
-    return selectedCells().size();
+    return static_cast<int>(selectedCells().size());
 }
 
 QList<QAccessibleInterface*> BoardAccessible::selectedCells() const {

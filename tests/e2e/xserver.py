@@ -13,7 +13,7 @@ def start_xvfb(width, height):
     its display name (None when it did not start)."""
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                             "%dx%dx24" % (width, height), "-nolisten", "tcp"],
+                             "%dx%dx24" % (width, height), "-nolisten", "tcp", "-noreset"],
                             pass_fds=(write_end,), stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
     os.close(write_end)
