@@ -262,7 +262,13 @@ def main():
         keys.press("ctrl+End", "space", "Left", "space")
         dialog = reader.find(app, lambda a: a.getRoleName() == "dialog"
                              and "выиграли" in (a.name or ""), seconds=5)
-        check(dialog is not None, "the win asks for the winner's name")
+        if check(dialog is not None, "the win asks for the winner's name"):
+            field = reader.find(dialog, lambda a: a.getRoleName() == "text", seconds=2)
+            check(field is not None and "Введите Ваше имя" in (field.name or ""),
+                  "the name field is read with its Russian prompt")
+            names = set()
+            pyatspi.findAllDescendants(dialog, lambda a: names.add(a.name) or False)
+            check({"ОК", "Отмена"} <= names, "the name dialog's buttons read «ОК» and «Отмена»")
         keys.press("ctrl+a")
         keys.type(WINNER)
         keys.press("Return", pause=0.5)
