@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "storage/app_paths.h"
+#include "storage/safe_from_other_users.h"
 #include "ui/wave_player.h"
 
 namespace tambly {
@@ -41,8 +42,13 @@ WavePlayer* QtAudioOutput::player() const {
     if (loadTried_) return player_.get();
     loadTried_ = true;
     for (const QString& path : modulePaths_) {
-        // Never unloaded: the player's code must outlive the player.
-        QLibrary module(path);
+        // The module runs inside the game: a file that another user could have
+        // put there or changed is passed over, as if it were missing.
+        const QString file = path + QStringLiteral(".so");
+        if (!SafeFromOtherUsers(QFileInfo(file).absolutePath(), file)) continue;
+        // Never unloaded: the player's code must outlive the player. Exactly the
+        // file checked, not a name Qt would build from it.
+        QLibrary module(file);
         const auto make = reinterpret_cast<MakeWavePlayerFunction>(module.resolve(kMakeWavePlayer));
         if (make == nullptr) continue;
         player_.reset(make());

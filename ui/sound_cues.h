@@ -1,6 +1,7 @@
 #pragma once
 // The game's sound cues: one call per game event, a WAV file per cue (in
-// Data/Sound of the current directory when portable, see storage/app_paths.h),
+// Data/Sound of the folder the game started in when portable, see
+// storage/app_paths.h),
 // and the rising sound of pairs crossed out in quick succession, which decays
 // on Timer3. The escalation is the sound's own business: the rules only say
 // that a pair was crossed out ("Destroy"), and which of the three clear
@@ -37,7 +38,9 @@ class QtAudioOutput : public QObject, public AudioOutput {
     Q_OBJECT
   public:
     // `modulePaths`: where the module tambly_sound is looked for, in order
-    // (AppPaths::SoundModules for the game).
+    // (AppPaths::SoundModules for the game), without the ".so". A module file
+    // that another user could have made or changed, or one in such a folder,
+    // is never loaded.
     explicit QtAudioOutput(QStringList modulePaths, QObject* parent = nullptr);
     ~QtAudioOutput() override;
 

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <optional>
 
+#include "storage/app_paths.h"
 #include "storage/file_io.h"
-#include "storage/settings_file.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
 #include "windows/about_form.h"
@@ -30,8 +30,9 @@ int main(int argc, char* argv[]) {
     // The main window owns the records, About and Help windows as its Qt
     // children and deletes them itself; nothing else does, so no order of
     // these lines can delete a window twice.
-    auto form1 = std::make_unique<tambly::TForm1>(tambly::SettingsFilePath(), nullptr,
-                                                  std::make_unique<tambly::MessageBoxDialogs>());
+    auto form1 = std::make_unique<tambly::TForm1>(
+        tambly::AppPaths::ForThisProgram().File(tambly::GameFile::Settings), nullptr,
+        std::make_unique<tambly::MessageBoxDialogs>());
     // The splash stands alone (no parent: its window must not follow the main
     // window's) and only talks to the main window through signals, which Qt
     // drops when either side goes.

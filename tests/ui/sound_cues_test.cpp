@@ -3,7 +3,10 @@
 
 #include "ui/sound_cues.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -15,6 +18,8 @@
 #include <chrono>
 #include <thread>
 #include <vector>
+
+#include "tests/support/other_user.h"
 
 namespace tambly {
 namespace {
@@ -295,6 +300,67 @@ TEST_F(WaveCheckTest, MultimediaComesWithTheFirstCue) {
     EXPECT_TRUE(MultimediaLoaded());
     (void)output.available();  // with or without a device here, it answers
 }
+
+// Whether this process has mapped the file at `path`: a loaded module is.
+bool Mapped(const QString& path) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(QFile::encodeName(path));
+}
+
+// Who made the module's folder and the module, and who else may write to them.
+struct ModuleCase {
+    const char* name;
+    mode_t folderMode;
+    bool moduleByOther;  // made by another user of the machine
+    mode_t moduleMode;
+    bool loaded;
+};
+
+class SoundModuleTest : public ::testing::TestWithParam<ModuleCase> {};
+
+// The module is code run inside the game: it is loaded only when nobody but
+// root and the player can have made or changed it or its folder.
+TEST_P(SoundModuleTest, OnlyAModuleNobodyElseCanChangeIsLoaded) {
+    const ModuleCase& c = GetParam();
+    if (c.moduleByOther && !testing::CanActAsOtherUser())
+        GTEST_SKIP() << "needs root to act as a second user";
+    QFile built(QStringLiteral(TAMBLY_SOUND_MODULE_BUILT ".so"));
+    ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+    const QByteArray code = built.readAll();
+
+    QTemporaryDir dir;
+    // The other user must reach into the player's temporary folder.
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString folder = dir.filePath(QStringLiteral("modules"));
+    const QByteArray folderName = QFile::encodeName(folder);
+    ASSERT_EQ(mkdir(folderName.constData(), 0700), 0);
+    ASSERT_EQ(chmod(folderName.constData(), c.folderMode), 0);
+    const QString module = folder + QStringLiteral("/tambly_sound.so");
+    const QByteArray moduleName = QFile::encodeName(module);
+    const auto plant = [&] {
+        const int fd = open(moduleName.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        const bool ok = fd >= 0 && write(fd, code.constData(), code.size()) == code.size() &&
+                        fchmod(fd, c.moduleMode) == 0;
+        if (fd >= 0) close(fd);
+        return ok;
+    };
+    ASSERT_TRUE(c.moduleByOther ? testing::AsNobody(plant) : plant());
+
+    QtAudioOutput output({folder + QStringLiteral("/tambly_sound")});
+    (void)output.available();  // the first cue's question loads the module
+    EXPECT_EQ(Mapped(module), c.loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modules, SoundModuleTest,
+    ::testing::Values(
+        // Another user's module in a folder everybody may write to, like /tmp.
+        ModuleCase{"OtherUsersInASharedStickyFolder", 01777, true, 0755, false},
+        ModuleCase{"OwnInASharedStickyFolder", 01777, false, 0755, false},
+        ModuleCase{"GroupWritableModule", 0755, false, 0775, false},
+        ModuleCase{"GroupWritableFolder", 0775, false, 0755, false},
+        ModuleCase{"OwnModuleInOwnFolder", 0755, false, 0755, true}),
+    [](const ::testing::TestParamInfo<ModuleCase>& param) { return param.param.name; });
 
 }  // namespace
 }  // namespace tambly
