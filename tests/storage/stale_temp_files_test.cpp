@@ -7,13 +7,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
+#include <optional>
 
 #include "storage/file_io.h"
 #include "storage/records_file.h"
@@ -24,39 +25,51 @@
 namespace tambly {
 namespace {
 
-// A process other than this one that keeps the file open until it is ended.
-class OtherHolder {
+// Another process that takes hold of something (opens a file, locks a folder)
+// and keeps it until it is let go, or for five seconds at most, so that a write
+// that waits for it cannot hang the test.
+class OtherProcess {
   public:
-    explicit OtherHolder(const QString& path) {
-        int ready[2];
-        if (pipe(ready) != 0) return;
+    explicit OtherProcess(const std::function<bool()>& takeHold) {
+        int ready[2], go[2];
+        if (pipe(ready) != 0 || pipe(go) != 0) return;
         pid_ = fork();
         if (pid_ == 0) {
             close(ready[0]);
-            const int fd = open(QFile::encodeName(path).constData(), O_RDWR);
-            const char ok = fd >= 0 ? '1' : '0';
+            close(go[1]);
+            const char ok = takeHold() ? '1' : '0';
             (void)!write(ready[1], &ok, 1);
-            pause();
+            pollfd letGo{go[0], POLLIN, 0};
+            poll(&letGo, 1, 5000);
             _exit(0);
         }
         close(ready[1]);
+        close(go[0]);
+        go_ = go[1];
         char ok = '0';
-        opened_ = pid_ > 0 && read(ready[0], &ok, 1) == 1 && ok == '1';
+        holding_ = pid_ > 0 && read(ready[0], &ok, 1) == 1 && ok == '1';
         close(ready[0]);
     }
-    ~OtherHolder() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
+    ~OtherProcess() {
+        if (go_ >= 0) close(go_);
+        if (pid_ > 0) waitpid(pid_, nullptr, 0);
     }
-    OtherHolder(const OtherHolder&) = delete;
-    OtherHolder& operator=(const OtherHolder&) = delete;
-    bool opened() const { return opened_; }
+    OtherProcess(const OtherProcess&) = delete;
+    OtherProcess& operator=(const OtherProcess&) = delete;
+    bool holding() const { return holding_; }
 
   private:
     pid_t pid_ = -1;
-    bool opened_ = false;
+    int go_ = -1;
+    bool holding_ = false;
 };
+
+bool FolderLockIsFree(const QString& dir) {
+    const int fd = open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY);
+    const bool free = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (fd >= 0) close(fd);
+    return free;
+}
 
 TEST(StaleTempFiles, AWriteRemovesOnlyItsOwnFilesLeftovers) {
     QTemporaryDir dir;
@@ -86,8 +99,10 @@ TEST(StaleTempFiles, AWriteRemovesOnlyItsOwnFilesLeftovers) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(".digigts.sav.tambly-Folder"));
     QFile heldHere(at(".digigts.sav.tambly-HeldHr"));
     ASSERT_TRUE(heldHere.open(QIODevice::ReadOnly));
-    const OtherHolder heldElsewhere(at(".digigts.sav.tambly-HeldOt"));
-    ASSERT_TRUE(heldElsewhere.opened());
+    const OtherProcess heldElsewhere([&] {
+        return open(QFile::encodeName(at(".digigts.sav.tambly-HeldOt")).constData(), O_RDWR) >= 0;
+    });
+    ASSERT_TRUE(heldElsewhere.holding());
 
     BoardSnapshot game;
     game.Lines.assign(3, {1, 2, 3, 4, 5, 6, 7, 8, 9});
@@ -125,23 +140,6 @@ TEST(StaleTempFiles, EveryWriterTidiesOnlyAfterSuccess) {
                                                       "digigts.sav", "kelvor.ini"}));
 }
 
-// Another write of ours at work in the same directory may hold a temporary file
-// that it has closed but not yet renamed: the tidying waits for a later write.
-TEST(StaleTempFiles, NothingIsTidiedWhileAnotherWriteIsAtWork) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("kelvor.ini");
-    const QString leftover = dir.filePath(".kelvor.ini.tambly-aBcDeF");
-    test::WriteBytes(leftover, "left over");
-    QString error;
-    {
-        const WritingInDirectory otherWrite(dir.filePath("champions.sav"));
-        ASSERT_TRUE(WriteSettings(path, Settings{}, &error)) << error.toStdString();
-        EXPECT_TRUE(QFile::exists(leftover));
-    }
-    ASSERT_TRUE(WriteSettings(path, Settings{}, &error)) << error.toStdString();
-    EXPECT_FALSE(QFile::exists(leftover));
-}
-
 // Names a player may well give his own copies: a save never takes them for a
 // leftover of its own.
 TEST(StaleTempFiles, ThePlayersOwnCopiesSurviveEverySave) {
@@ -162,74 +160,39 @@ TEST(StaleTempFiles, ThePlayersOwnCopiesSurviveEverySave) {
         EXPECT_EQ(test::ReadBytes(dir.filePath(name)), "the player's") << name.toStdString();
 }
 
-// Another process that holds the folder's lock until it is told to let go, or
-// for five seconds at most.
-class FolderLockHolder {
-  public:
-    explicit FolderLockHolder(const QString& dir) {
-        int ready[2], go[2];
-        if (pipe(ready) != 0 || pipe(go) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(ready[0]);
-            close(go[1]);
-            const int fd = open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY);
-            const char ok = fd >= 0 && flock(fd, LOCK_EX) == 0 ? '1' : '0';
-            (void)!write(ready[1], &ok, 1);
-            pollfd told{go[0], POLLIN, 0};
-            poll(&told, 1, 5000);
-            _exit(0);
+// While another write of ours is at work in the same folder, or anyone else
+// holds the folder's lock (anyone who can open the folder can), a write goes
+// through at once and leaves the tidying to a later write.
+TEST(StaleTempFiles, ALockedFolderDelaysNoWriteAndIsNotTidied) {
+    for (const bool outside : {false, true}) {
+        SCOPED_TRACE(outside ? "another process holds the lock" : "another write of ours");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("kelvor.ini");
+        const QString leftover = dir.filePath(".kelvor.ini.tambly-aBcDeF");
+        test::WriteBytes(leftover, "left over");
+        QString error;
+        {
+            std::optional<WritingInDirectory> ours;
+            std::optional<OtherProcess> other;
+            if (outside) {
+                other.emplace([&] {
+                    const int fd = open(QFile::encodeName(dir.path()).constData(), O_RDONLY);
+                    return fd >= 0 && flock(fd, LOCK_EX) == 0;
+                });
+                ASSERT_TRUE(other->holding());
+            } else {
+                ours.emplace(dir.filePath("champions.sav"));
+            }
+            ASSERT_TRUE(WriteSettings(path, Settings{}, &error)) << error.toStdString();
+            if (outside) {
+                EXPECT_FALSE(FolderLockIsFree(dir.path())) << "the write waited for it";
+            }
+            EXPECT_EQ(test::ReadBytes(path), FormatSettings({}, Settings{}));
+            EXPECT_TRUE(QFile::exists(leftover));
         }
-        close(ready[1]);
-        close(go[0]);
-        go_ = go[1];
-        char ok = '0';
-        locked_ = pid_ > 0 && read(ready[0], &ok, 1) == 1 && ok == '1';
-        close(ready[0]);
-    }
-    ~FolderLockHolder() { LetGo(); }
-    FolderLockHolder(const FolderLockHolder&) = delete;
-    FolderLockHolder& operator=(const FolderLockHolder&) = delete;
-
-    bool locked() const { return locked_; }
-    void LetGo() {
-        if (go_ >= 0) close(go_);
-        go_ = -1;
-        if (pid_ > 0) waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
-
-  private:
-    pid_t pid_ = -1;
-    int go_ = -1;
-    bool locked_ = false;
-};
-
-bool FolderLockIsFree(const QString& dir) {
-    const int fd = open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY);
-    const bool free = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0;
-    if (fd >= 0) close(fd);
-    return free;
-}
-
-// Anyone who can open the folder can lock it: a save must not wait for him.
-// It writes while he still holds the lock and leaves the tidying for later.
-TEST(StaleTempFiles, AFolderLockedFromOutsideDelaysNoWriteAndSkipsTheTidying) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("kelvor.ini");
-    const QString leftover = dir.filePath(".kelvor.ini.tambly-aBcDeF");
-    test::WriteBytes(leftover, "left over");
-    QString error;
-    {
-        FolderLockHolder holder(dir.path());
-        ASSERT_TRUE(holder.locked());
         ASSERT_TRUE(WriteSettings(path, Settings{}, &error)) << error.toStdString();
-        EXPECT_FALSE(FolderLockIsFree(dir.path())) << "the write waited for the lock";
-        EXPECT_EQ(test::ReadBytes(path), FormatSettings({}, Settings{}));
-        EXPECT_TRUE(QFile::exists(leftover));
+        EXPECT_FALSE(QFile::exists(leftover));
     }
-    ASSERT_TRUE(WriteSettings(path, Settings{}, &error)) << error.toStdString();
-    EXPECT_FALSE(QFile::exists(leftover));
 }
 
 }  // namespace
