@@ -3,7 +3,6 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,7 +64,8 @@ QString FileName(GameFile file) {
 }
 
 AppPaths::AppPaths(const QString& programDir, const QString& portableRoot)
-    : programDir_(programDir), portableRoot_(QDir(portableRoot).absolutePath()) {
+    : programDir_(programDir),
+      portableRoot_(portableRoot.isEmpty() ? QString() : QDir(portableRoot).absolutePath()) {
     const QString prefix = QDir::cleanPath(programDir + QStringLiteral("/.."));
     const QString data = prefix + QStringLiteral("/share/") + QLatin1String(kAppFolder);
     // Anyone who could have made the data folder could also have made the
@@ -78,18 +78,10 @@ AppPaths::AppPaths(const QString& programDir, const QString& portableRoot)
     userConfigDir_ = UserFolder("XDG_CONFIG_HOME", "/.config", home);
 }
 
-const AppPaths& AppPaths::ForThisProgram() {
-    // Neither the program's folder nor the player's folders move while it runs,
-    // and the sound cues ask on every click.
-    static const AppPaths paths(QCoreApplication::applicationDirPath(), QDir::currentPath());
-    return paths;
-}
-
 QString AppPaths::File(GameFile file) const {
     if (!Installed()) {
         if (file == GameFile::Settings) return programDir_ + u'/' + FileName(file);
-        return portableRoot_ + u'/' +
-               QLatin1String(file == GameFile::SavedGame ? SavedGameFile : RecordsFile);
+        return PortableData(FileName(file));
     }
     const QString& folder = file == GameFile::Settings ? userConfigDir_ : userDataDir_;
     return folder.isEmpty() ? QString() : folder + u'/' + FileName(file);
@@ -98,7 +90,13 @@ QString AppPaths::File(GameFile file) const {
 QString AppPaths::SoundCue(const QString& name) const {
     const QString file = name + QStringLiteral(".wav");
     if (Installed()) return dataDir_ + QStringLiteral("/Sound/") + file;
-    return portableRoot_ + QStringLiteral("/Data/Sound/") + file;
+    // Named in full in the player's error boxes, as the sound has always done.
+    return QDir(portableRoot_).absoluteFilePath(PortableData(QStringLiteral("Sound/") + file));
+}
+
+QString AppPaths::PortableData(const QString& name) const {
+    const QString relative = QStringLiteral("Data/") + name;
+    return portableRoot_.isEmpty() ? relative : portableRoot_ + u'/' + relative;
 }
 
 QStringList AppPaths::SoundModules() const {

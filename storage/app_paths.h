@@ -10,22 +10,16 @@
 // folder, the saved game and the records live in the player's data folder
 // ($XDG_DATA_HOME/tambly) and the settings in the player's config folder
 // ($XDG_CONFIG_HOME/tambly); the current directory plays no part. Portable (a
-// source folder, a build tree, any other folder): "Data" under the folder the
-// game started in holds the cues, the saved game and the records, and
-// "kelvor.ini" lies beside the program.
+// source folder, a build tree, any other folder): "Data" under the current
+// directory holds the cues, the saved game and the records, and "kelvor.ini"
+// lies beside the program.
 
 #include <QString>
 #include <QStringList>
 
+#include "app_identity.h"
+
 namespace tambly {
-
-// The game's name towards the desktop: the .desktop file, the AppStream id, the
-// icon, the Wayland app id and the X11 window class.
-inline constexpr char kAppId[] = "io.github.tambly.Tambly";
-
-// The folder name under share/ and under the player's data and config folders.
-// Chosen here, not taken from the application name, which is the Cyrillic title.
-inline constexpr char kAppFolder[] = "tambly";
 
 // The three files, as the portable layout places them: the saved game and the
 // records under "Data" (which the game never creates), the settings beside the
@@ -41,18 +35,16 @@ QString FileName(GameFile file);
 
 class AppPaths {
   public:
-    // The layout of a program whose file lies in programDir; a portable one
-    // keeps its "Data" under portableRoot (made absolute here).
-    AppPaths(const QString& programDir, const QString& portableRoot);
-
-    // The layout of the running program, found once, with "Data" under the
-    // current directory of that moment. Needs a QCoreApplication.
-    static const AppPaths& ForThisProgram();
+    // The layout of a program whose file lies in programDir. The portable
+    // "Data" folder lies under portableRoot (made absolute); when that is
+    // empty, under the current directory, and the portable paths stay relative
+    // as the player knows them ("Data/digigts.sav").
+    explicit AppPaths(const QString& programDir, const QString& portableRoot = QString());
 
     bool Installed() const { return !dataDir_.isEmpty(); }
 
-    // Absolute. Empty in the installed layout when the system names no home
-    // folder: then nothing is read and every write fails with a reason.
+    // Empty in the installed layout when the system names no home folder: then
+    // nothing is read and every write fails with a reason.
     QString File(GameFile file) const;
 
     // The WAV file of a cue.
@@ -70,6 +62,9 @@ class AppPaths {
     bool MakeFolderFor(GameFile file, QString* error) const;
 
   private:
+    // "Data" of the portable layout: relative, or under the given root.
+    QString PortableData(const QString& name) const;
+
     QString programDir_;
     QString portableRoot_;
     QString prefix_;         // the program's parent; installed only

@@ -9,7 +9,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -111,22 +110,16 @@ TEST_F(AppPathsTest, PortablePathsAreThoseOfTheSourceFolder) {
     EXPECT_EQ(paths.SoundCue("write"), Path("start/Data/Sound/write.wav"));
 }
 
-// The real game's portable "Data" lies under the current directory of its
-// start, and its settings beside the program wherever that is.
-TEST_F(AppPathsTest, TheRunningProgramsPathsAreFixedAtTheFirstAsking) {
-    int argc = 1;
-    char name[] = "tambly_storage_tests";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
-    const QFileInfo program(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
-    MakeFolders(Path("start"));
-    MakeFolders(Path("later"));
-    const test::CurrentDirGuard start(Path("start"));
-    const AppPaths& paths = AppPaths::ForThisProgram();
-    const test::CurrentDirGuard later(Path("later"));
-    EXPECT_EQ(paths.File(GameFile::Settings),
-              program.absolutePath() + QStringLiteral("/kelvor.ini"));
-    EXPECT_EQ(AppPaths::ForThisProgram().File(GameFile::SavedGame), Path("start/Data/digigts.sav"));
+// Without a folder for it, "Data" is the current directory's, named as the
+// player knows it; the settings stay beside the program wherever that is.
+TEST_F(AppPathsTest, PortablePathsWithoutAFolderAreRelative) {
+    const QString program = Tree("portable", false);
+    const AppPaths paths(program);
+    EXPECT_EQ(paths.File(GameFile::SavedGame), "Data/digigts.sav");
+    EXPECT_EQ(paths.File(GameFile::Records), "Data/champions.sav");
+    EXPECT_EQ(paths.File(GameFile::Settings), program + "/kelvor.ini");
+    const test::CurrentDirGuard cwd(Path("portable"));
+    EXPECT_EQ(paths.SoundCue("write"), QDir::current().filePath("Data/Sound/write.wav"));
 }
 
 TEST_F(AppPathsTest, PortableNeverCreatesData) {
