@@ -200,6 +200,7 @@ struct PlantedCase {
     Maker library;  // lib/games/tambly, where the sound module would lie
     bool installed;
     bool libraryOffered;
+    friend void PrintTo(const PlantedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PlantedTreeTest : public AppPathsTest, public ::testing::WithParamInterface<PlantedCase> {
@@ -283,6 +284,7 @@ struct HomeCase {
     std::optional<const char*> xdgData;
     std::optional<const char*> xdgConfig;
     bool homeFromPasswordDatabase;
+    friend void PrintTo(const HomeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HomeTest : public AppPathsTest, public ::testing::WithParamInterface<HomeCase> {};

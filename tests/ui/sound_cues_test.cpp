@@ -323,6 +323,7 @@ struct ModuleCase {
     bool moduleByOther;  // made by another user of the machine
     mode_t moduleMode;
     bool loaded;
+    friend void PrintTo(const ModuleCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SoundModuleTest : public ::testing::TestWithParam<ModuleCase> {};
