@@ -14,14 +14,13 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "tests/support/game_window.h"
 #include "tests/support/find_control.h"
+#include "tests/support/game_window.h"
 #include "ui/board_view.h"
 #include "windows/main_window.h"
 
 namespace tambly {
 namespace {
-
 
 const WindowPlace kDefault{QPoint(10, 10), QSize(352, 617)};
 const QSize kMinimum(337, 150);
