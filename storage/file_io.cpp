@@ -139,8 +139,8 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     // Only now: had this write failed, the leftovers of earlier ones would be the
     // least of the player's worries, and tidying must never stand in its way.
     // Nor is it done without the lock: someone else's write may be at work.
-    if (!writing.locked()) return true;
-    writing.release();
+    if (!writing.Locked()) return true;
+    writing.Release();
     RemoveStaleTempFiles(target);
     return true;
 }

@@ -32,7 +32,7 @@ constexpr Key kKeys[] = {
 int ReadInt(const IniDocument& ini, const Key& key, int def) {
     const QString section = QLatin1String(key.section);
     const QString name = QLatin1String(key.name);
-    return ini.has(section, name) ? ParseIniInt(ini.value(section, name), def) : def;
+    return ini.Has(section, name) ? ParseIniInt(ini.Value(section, name), def) : def;
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ Settings ReadSettings(const QString& path) {
 
 Settings ParseSettings(const QByteArray& bytes) {
     Settings settings;
-    const IniDocument ini = IniDocument::fromBytes(bytes);
+    const IniDocument ini = IniDocument::FromBytes(bytes);
     for (const Key& key : kKeys) {
         if (key.number != nullptr) {
             settings.*key.number = ReadInt(ini, key, settings.*key.number);
@@ -79,14 +79,14 @@ bool WriteSettings(const QString& path, const Settings& settings, QString* error
 }
 
 QByteArray FormatSettings(const QByteArray& previous, const Settings& settings) {
-    IniDocument ini = IniDocument::fromBytes(previous);
+    IniDocument ini = IniDocument::FromBytes(previous);
     for (const Key& key : kKeys) {
         const int value = key.number != nullptr  ? settings.*key.number
                           : settings.*key.option ? 1
                                                  : 0;
-        ini.setValue(QLatin1String(key.section), QLatin1String(key.name), QString::number(value));
+        ini.SetValue(QLatin1String(key.section), QLatin1String(key.name), QString::number(value));
     }
-    return ini.toBytes();
+    return ini.ToBytes();
 }
 
 }  // namespace tambly

@@ -94,14 +94,14 @@ WritingInDirectory::WritingInDirectory(const QString& path) : fd_(OpenDirectoryO
         // Without the lock (busy, or a file system that has none) the write
         // still goes ahead, and nothing is tidied after it.
         if (tried == kTries || (errno != EWOULDBLOCK && errno != EINTR)) {
-            release();
+            Release();
             return;
         }
         std::this_thread::sleep_for(kPause);
     }
 }
 
-void WritingInDirectory::release() {
+void WritingInDirectory::Release() {
     if (fd_ < 0) return;
     close(fd_);  // also lets the lock go
     fd_ = -1;

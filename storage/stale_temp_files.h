@@ -21,12 +21,12 @@ QString NewTempName(const QString& fileName);
 class WritingInDirectory {
   public:
     explicit WritingInDirectory(const QString& path);
-    ~WritingInDirectory() { release(); }
+    ~WritingInDirectory() { Release(); }
     WritingInDirectory(const WritingInDirectory&) = delete;
     WritingInDirectory& operator=(const WritingInDirectory&) = delete;
 
-    bool locked() const { return fd_ >= 0; }
-    void release();
+    bool Locked() const { return fd_ >= 0; }
+    void Release();
 
   private:
     int fd_ = -1;

@@ -39,7 +39,7 @@ QtAudioOutput::QtAudioOutput(QStringList modulePaths, QObject* parent)
 
 QtAudioOutput::~QtAudioOutput() = default;
 
-WavePlayer* QtAudioOutput::player() const {
+WavePlayer* QtAudioOutput::Player() const {
     if (loadTried_) return player_.get();
     loadTried_ = true;
     for (const QString& path : modulePaths_) {
@@ -64,8 +64,8 @@ WavePlayer* QtAudioOutput::player() const {
     return player_.get();
 }
 
-bool QtAudioOutput::available() const {
-    const WavePlayer* output = player();
+bool QtAudioOutput::Available() const {
+    const WavePlayer* output = Player();
     return output != nullptr && output->HasOutput();
 }
 
@@ -106,17 +106,17 @@ QString QtAudioOutput::CheckWaveFile(const QString& path) {
     }
 }
 
-bool QtAudioOutput::play(const QString& path, QString* error) {
+bool QtAudioOutput::Play(const QString& path, QString* error) {
     const QString reason = CheckWaveFile(path);
     if (!reason.isEmpty()) {
-        if (player_) player_->stop();
+        if (player_) player_->Stop();
         if (error) *error = reason;
         return false;
     }
-    WavePlayer* output = player();
+    WavePlayer* output = Player();
     if (output == nullptr) return true;  // nothing to play to, as without a device
     path_ = path;
-    output->play(QFileInfo(path).absoluteFilePath());
+    output->Play(QFileInfo(path).absoluteFilePath());
     return true;
 }
 
@@ -147,10 +147,10 @@ void SoundCues::PlayCue(Cue cue) {
     // Cue files are optional; a folder in a cue's place is not skipped here,
     // the player refuses it below and the player's reason is shown.
     if (!QFileInfo::exists(path)) return;
-    if (!output_.available()) return;
+    if (!output_.Available()) return;
 
     QString error;
-    if (!output_.play(path, &error)) emit PlayFailed(error);
+    if (!output_.Play(path, &error)) emit PlayFailed(error);
 }
 
 void SoundCues::Timer3Timer() {

@@ -33,8 +33,8 @@ class FakeAudio : public AudioOutput {
     std::vector<QString> played;  // file names
     std::vector<QString> paths;   // full paths, refused ones included
 
-    bool available() const override { return present; }
-    bool play(const QString& path, QString* error) override {
+    bool Available() const override { return present; }
+    bool Play(const QString& path, QString* error) override {
         paths.push_back(path);
         if (QFileInfo(path).isDir()) {
             *error = QStringLiteral("cannot open %1").arg(path);
@@ -288,7 +288,7 @@ TEST_F(WaveCheckTest, PlayerRefusesAFolderAtOnceWithTheReason) {
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("Win.wav")));
     QtAudioOutput output({QStringLiteral(TAMBLY_SOUND_MODULE_BUILT)});
     QString error;
-    EXPECT_FALSE(output.play(Path("Win.wav"), &error));
+    EXPECT_FALSE(output.Play(Path("Win.wav"), &error));
     EXPECT_EQ(error, QtAudioOutput::CheckWaveFile(Path("Win.wav")));
     EXPECT_FALSE(error.isEmpty());
 }
@@ -305,9 +305,9 @@ TEST_F(WaveCheckTest, MultimediaComesWithTheFirstCue) {
     EXPECT_FALSE(MultimediaLoaded());
     WriteFile(Path("Win.wav"), Wave(1));
     QString error;
-    EXPECT_TRUE(output.play(Path("Win.wav"), &error)) << error.toStdString();
+    EXPECT_TRUE(output.Play(Path("Win.wav"), &error)) << error.toStdString();
     EXPECT_TRUE(MultimediaLoaded());
-    (void)output.available();  // with or without a device here, it answers
+    (void)output.Available();  // with or without a device here, it answers
 }
 
 // Whether this process has mapped the file at `path`: a loaded module is.
@@ -357,7 +357,7 @@ TEST_P(SoundModuleTest, OnlyAModuleNobodyElseCanChangeIsLoaded) {
     ASSERT_TRUE(c.moduleByOther ? testing::AsNobody(plant) : plant());
 
     QtAudioOutput output({folder + QStringLiteral("/tambly_sound")});
-    (void)output.available();  // the first cue's question loads the module
+    (void)output.Available();  // the first cue's question loads the module
     EXPECT_EQ(Mapped(module), c.loaded);
 }
 
