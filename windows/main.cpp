@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = tambly::AnswerCommandLine(argc, argv)) return *status;
     // A save past the file-size limit must end in an error box, not end the game.
     tambly::LetOversizeWritesFail();
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = tambly::StartApplication(argc, argv);
     tambly::SetUpDesktopIdentity();
     // Closing the main window ends the program even while the records, About
     // or Help window is still open.
