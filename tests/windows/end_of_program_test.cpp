@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QListWidget>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -28,6 +30,16 @@ using tambly::testing::SilentOutput;
 namespace {
 
 const QString kEntry = QStringLiteral("Игрок - строк = 12, ходов = 40.");
+
+// What the session manager's end of the desktop session does to the game. The
+// game's handler does not look at the manager, which only Qt can make, so none
+// is passed.
+void EndTheSession() {
+    const QMetaObject& meta = QGuiApplication::staticMetaObject;
+    const int index = QMetaMethod::fromSignal(&QGuiApplication::commitDataRequest).methodIndex();
+    void* noManager[] = {nullptr, nullptr};
+    QMetaObject::activate(qApp, &meta, index - meta.methodOffset(), noManager);
+}
 
 }  // namespace
 
@@ -147,6 +159,56 @@ class EndOfProgramTest : public QObject {
         watchdog.start(10000);
         QCOMPARE(tambly::RunMessageLoop(form1, form3), 0);
         QVERIFY(recordErrors.isEmpty());
+    }
+
+    // The end of the desktop session ends the game like a close without the
+    // question: the settings and the unwritten records are on disk before the
+    // session manager is answered, and the saved game is not touched.
+    void endOfSessionWritesWithoutAsking() {
+        const QString settingsPath = dir().filePath(QStringLiteral("kelvor.ini"));
+        DialogLog dialogs;  // a question would be answered "ОК" and save the game
+        TForm1 form1(settingsPath, std::make_unique<SilentOutput>(),
+                     std::make_unique<FakeDialogs>(dialogs));
+        DialogLog recordDialogs;
+        TForm3 form3(&form1, QString::fromLatin1(tambly::RecordsFile),
+                     std::make_unique<FakeDialogs>(recordDialogs));
+        form3.AddEntry(kEntry);  // no "Data" yet: the entry is not on disk
+        QVERIFY(QDir(dir().path()).mkpath(QStringLiteral("Data")));
+        form1.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form1));
+        form1.resize(400, 560);
+
+        bool writtenWhenAnswered = false;
+        QTimer::singleShot(0, &form1, [&] {
+            EndTheSession();
+            writtenWhenAnswered = QFile::exists(settingsPath) &&
+                                  QFile::exists(QString::fromLatin1(tambly::RecordsFile));
+        });
+        bool hung = false;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [&] {
+            hung = true;
+            QCoreApplication::exit(3);
+        });
+        watchdog.start(10000);
+
+        const int result = tambly::RunMessageLoop(form1, form3);
+
+        QVERIFY2(!hung, "the end of the session did not end the game");
+        QCOMPARE(result, 0);
+        QVERIFY(writtenWhenAnswered);
+        QVERIFY(dialogs.questions.isEmpty());
+        QVERIFY(!QFile::exists(QStringLiteral("Data/digigts.sav")));
+        QFile settings(settingsPath);
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        const QByteArray ini = settings.readAll();
+        QVERIFY2(ini.contains("Width=400") && ini.contains("Height=560"), ini.constData());
+        QStringList written;
+        QString error;
+        QVERIFY(
+            tambly::ReadRecordsFile(QString::fromLatin1(tambly::RecordsFile), &written, &error));
+        QCOMPARE(written, QStringList{kEntry});
     }
 
   private:
