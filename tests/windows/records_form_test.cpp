@@ -269,6 +269,30 @@ class RecordsFormTest : public QObject {
         QCOMPARE(log.reports.size(), reportsAtStart + 2);
     }
 
+    // Two copies of the game on one records file, each with its own window:
+    // neither write drops the other copy's win, and each list shows the file.
+    void aWriteKeepsTheWinsAnotherCopyWroteMeanwhile() {
+        WriteAll(RecordsPath(), Cp1251(kFirst + "\r\n"));
+        ErrorLog log;
+        TForm3 mine(nullptr, RecordsPath(), log.Boxes());
+        TForm3 other(nullptr, RecordsPath(), log.Boxes());
+        const QString second = QStringLiteral("Петя - строк = 5, ходов = 20.");
+        const QStringList all{kFirst, kThird, second};
+        const QByteArray file = Cp1251(kFirst + "\r\n" + kThird + "\r\n" + second + "\r\n");
+
+        other.AddEntry(kThird);
+        mine.AddEntry(second);
+        QCOMPARE(ReadAll(RecordsPath()), file);
+        QCOMPARE(mine.Entries(), all);
+
+        // The other window's close writes its list, which never had "second".
+        other.ShowRecords();
+        QVERIFY(other.close());
+        QCOMPARE(ReadAll(RecordsPath()), file);
+        QCOMPARE(other.Entries(), all);
+        QVERIFY(log.reports.isEmpty());
+    }
+
     void showsCentredOverTheMainWindowAndStaysPutWhenShownAgain() {
         QWidget main;
         main.setGeometry(120, 80, 352, 617);
