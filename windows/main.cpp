@@ -3,6 +3,7 @@
 // loop. The splash timer shows the main window.
 
 #include <QApplication>
+#include <cstdio>
 #include <optional>
 
 #include "storage/file_io.h"
@@ -15,6 +16,7 @@
 #include "windows/help_form.h"
 #include "windows/message_loop.h"
 #include "windows/records_form.h"
+#include "windows/single_instance.h"
 #include "windows/splash_form.h"
 
 int main(int argc, char* argv[]) {
@@ -22,6 +24,17 @@ int main(int argc, char* argv[]) {
     // A save past the file-size limit must end in an error box, not end the game.
     tambly::LetOversizeWritesFail();
     const std::unique_ptr<QApplication> app = tambly::StartApplication(argc, argv);
+    // One copy per data folder: a second start shows the first copy's window.
+    tambly::SingleInstance instance(tambly::RunningDataFolder());
+    switch (instance.Claim()) {
+        case tambly::SingleInstance::Start::Alone:
+            break;
+        case tambly::SingleInstance::Start::AnotherRuns:
+            return 0;
+        case tambly::SingleInstance::Start::AnotherSilent:
+            std::fputs("Тамбли уже запущена с этой папкой данных, но не отвечает.\n", stderr);
+            return 1;
+    }
     tambly::SetUpDesktopIdentity();
     // Closing the main window ends the program even while the records, About
     // or Help window is still open.
@@ -56,6 +69,8 @@ int main(int argc, char* argv[]) {
                      &tambly::TForm4::ShowAbout);
     QObject::connect(form1.get(), &tambly::TForm1::ShowHelpRequested, form5,
                      &tambly::TForm5::ShowHelp);
+    QObject::connect(&instance, &tambly::SingleInstance::FrontRequested, form1.get(),
+                     [&form1] { tambly::BringToFront(form1.get()); });
 
     return tambly::RunMessageLoop(*form1, *form3);
 }
