@@ -179,6 +179,30 @@ class RecordsFormTest : public QObject {
         QCOMPARE(seenIcon, QMessageBox::Critical);
     }
 
+    // The records window is hidden at start and has never been placed: a box
+    // over it would stand in the screen's corner. It stands over the main
+    // window, hidden yet too, where that will show.
+    void startErrorBoxStandsWhereTheMainWindowWillBe() {
+        QVERIFY(QDir(DataPath()).mkdir(QStringLiteral("champions.sav")));
+        QWidget main;
+        main.setGeometry(300, 120, 352, 617);
+        QWidget* boxParent = nullptr;
+        QRect boxGeometry;
+        QTimer::singleShot(0, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxParent = box->parentWidget();
+                boxGeometry = box->geometry();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        TForm3 form(&main, RecordsPath());
+        QCOMPARE(boxParent, &main);
+        QVERIFY2(main.geometry().contains(boxGeometry.center()),
+                 qPrintable(QStringLiteral("box at %1,%2")
+                                .arg(boxGeometry.center().x())
+                                .arg(boxGeometry.center().y())));
+    }
+
     void addEntryAppendsAndWritesAtOnceWhileHidden() {
         WriteAll(RecordsPath(), Cp1251(kFirst + "\r\n"));
         ErrorLog log;
