@@ -41,6 +41,19 @@ void EndTheSession() {
     QMetaObject::activate(qApp, &meta, index - meta.methodOffset(), noManager);
 }
 
+// The program's message loop, ended by the test's watchdog (status 3, *hung
+// set) should it not end by itself within ten seconds.
+int RunGuardedLoop(TForm1& form1, TForm3& form3, bool* hung) {
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [hung] {
+        *hung = true;
+        QCoreApplication::exit(3);
+    });
+    watchdog.start(10000);
+    return tambly::RunMessageLoop(form1, form3);
+}
+
 }  // namespace
 
 class EndOfProgramTest : public QObject {
@@ -100,15 +113,7 @@ class EndOfProgramTest : public QObject {
         bool hung = false;
         QTimer::singleShot(0, &form1,
                            [&] { tambly::testing::Find<QAction>(form1, "Exit1")->trigger(); });
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        connect(&watchdog, &QTimer::timeout, [&] {
-            hung = true;
-            QCoreApplication::exit(3);
-        });
-        watchdog.start(10000);
-
-        const int result = tambly::RunMessageLoop(form1, form3);
+        const int result = RunGuardedLoop(form1, form3, &hung);
 
         QVERIFY2(!hung, "the message loop went on after the main window had closed");
         QCOMPARE(result, 0);
@@ -185,15 +190,7 @@ class EndOfProgramTest : public QObject {
                                   QFile::exists(QString::fromLatin1(tambly::RecordsFile));
         });
         bool hung = false;
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        connect(&watchdog, &QTimer::timeout, [&] {
-            hung = true;
-            QCoreApplication::exit(3);
-        });
-        watchdog.start(10000);
-
-        const int result = tambly::RunMessageLoop(form1, form3);
+        const int result = RunGuardedLoop(form1, form3, &hung);
 
         QVERIFY2(!hung, "the end of the session did not end the game");
         QCOMPARE(result, 0);
