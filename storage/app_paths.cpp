@@ -30,7 +30,8 @@ QString BareName(const char* portablePath) {
 
 }  // namespace
 
-AppPaths::AppPaths(const QString& programDir) : programDir_(programDir) {
+AppPaths::AppPaths(const QString& programDir, const QString& portableRoot)
+    : programDir_(programDir), portableRoot_(portableRoot) {
     const QString data =
         QDir::cleanPath(programDir + QStringLiteral("/../share/") + QLatin1String(kAppFolder));
     if (!QFileInfo(data).isDir()) return;
@@ -50,9 +51,9 @@ QString AppPaths::File(GameFile file) const {
     if (!Installed()) {
         switch (file) {
             case GameFile::SavedGame:
-                return QString::fromLatin1(SavedGameFile);
+                return PortableData(BareName(SavedGameFile));
             case GameFile::Records:
-                return QString::fromLatin1(RecordsFile);
+                return PortableData(BareName(RecordsFile));
             case GameFile::Settings:
                 return programDir_ + u'/' + QLatin1String(SettingsFileName);
         }
@@ -74,7 +75,13 @@ QString AppPaths::File(GameFile file) const {
 QString AppPaths::SoundCue(const QString& name) const {
     const QString file = name + QStringLiteral(".wav");
     if (Installed()) return dataDir_ + QStringLiteral("/Sound/") + file;
-    return QDir::current().filePath(QStringLiteral("Data/Sound/") + file);
+    // Named in full in the player's error boxes, as the sound has always done.
+    return QDir(portableRoot_).absoluteFilePath(PortableData(QStringLiteral("Sound/") + file));
+}
+
+QString AppPaths::PortableData(const QString& name) const {
+    const QString relative = QStringLiteral("Data/") + name;
+    return portableRoot_.isEmpty() ? relative : portableRoot_ + u'/' + relative;
 }
 
 QStringList AppPaths::SoundModules() const {

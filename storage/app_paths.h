@@ -14,22 +14,19 @@
 #include <QString>
 #include <QStringList>
 
+#include "app_identity.h"
+
 namespace tambly {
-
-// The game's name towards the desktop: the .desktop file, the AppStream id, the
-// icon, the Wayland app id and the X11 window class.
-inline constexpr char kAppId[] = "io.github.tambly.Tambly";
-
-// The folder name under share/ and under the player's data and config folders.
-// Chosen here, not taken from the application name, which is the Cyrillic title.
-inline constexpr char kAppFolder[] = "tambly";
 
 enum class GameFile { SavedGame, Records, Settings };
 
 class AppPaths {
   public:
-    // The layout of a program whose file lies in programDir.
-    explicit AppPaths(const QString& programDir);
+    // The layout of a program whose file lies in programDir. The portable
+    // "Data" folder lies under portableRoot; when that is empty, under the
+    // current directory, and the portable paths stay relative as the player
+    // knows them ("Data/digigts.sav").
+    explicit AppPaths(const QString& programDir, const QString& portableRoot = QString());
 
     // The layout of the running program, found once. Needs a QCoreApplication.
     static const AppPaths& ForThisProgram();
@@ -54,7 +51,11 @@ class AppPaths {
     bool MakeFolderFor(GameFile file, QString* error) const;
 
   private:
+    // "Data" of the portable layout: relative, or under the given root.
+    QString PortableData(const QString& name) const;
+
     QString programDir_;
+    QString portableRoot_;
     QString dataDir_;        // the game's own data folder; empty when portable
     QString userDataDir_;    // installed only
     QString userConfigDir_;  // installed only

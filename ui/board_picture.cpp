@@ -262,6 +262,13 @@ void BoardPicture::DrawSprite(int column, int line, Frame frame) {
     const int y = CellToPixel(line);
     const QImage& sprite = frameFor(strip_[index], x, y);
     copyPixels(board_, toDevice(x), toDevice(y), sprite, sprite.rect());
+    changed_ |= QRect(x, y, kFrameSize, kFrameSize);
+}
+
+QRect BoardPicture::TakeChanged() {
+    const QRect changed = changed_ & QRect(0, 0, kBoardImageWidth, kBoardImageHeight);
+    changed_ = QRect();
+    return changed;
 }
 
 void BoardPicture::DrawDigit(int column, int line, int digit) {
@@ -271,6 +278,7 @@ void BoardPicture::DrawDigit(int column, int line, int digit) {
     const int top = toDevice(CellToPixel(line));
     const QRect placed = glyph.ink.translated(left, top) & board_.rect();
     if (placed.isEmpty()) return;
+    changed_ |= QRect(CellToPixel(column), CellToPixel(line), kCellPitch, kCellPitch);
 
     uchar* bits = board_.bits();
     const qsizetype stride = board_.bytesPerLine();
@@ -315,6 +323,7 @@ void BoardPicture::DrawBlinkFrame(int column, int line, int kind, int row) {
     const QImage& frame =
         frameFor(blink_[static_cast<std::size_t>(kind * kSheetRows + shown)], x, y);
     copyPixels(board_, toDevice(x), toDevice(y), frame, frame.rect());
+    changed_ |= QRect(x, y, kCellPitch, kCellPitch);
 }
 
 void BoardPicture::SlideCapture(int removedLineTop) {
@@ -340,6 +349,7 @@ void BoardPicture::SlideCapture(int removedLineTop) {
 
 void BoardPicture::SlideDraw(int y) {
     copyPixels(board_, 0, toDevice(y), slide_, slide_.rect());
+    changed_ |= QRect(0, y, kBoardImageWidth, kBoardImageHeight - y);
 }
 
 }  // namespace tambly

@@ -19,6 +19,7 @@
 #include <QRect>
 #include <array>
 
+#include "game/board_canvas.h"
 #include "game/types.h"
 
 namespace tambly {
@@ -27,7 +28,7 @@ namespace tambly {
 inline constexpr int kBoardImageWidth = kColumns * kCellPitch;
 inline constexpr int kBoardImageHeight = kLines * kCellPitch;
 
-class BoardPicture {
+class BoardPicture : public BoardCanvas {
   public:
     // cellStrip: the 182 x 26 strip of seven cell frames; blinkSheet: the 78 x 104
     // sheet of 3 columns x 4 rows of blink frames. Both are taken as opaque
@@ -46,25 +47,29 @@ class BoardPicture {
 
     // Copies the 26 x 26 strip frame that shows `frame` to the cell's top-left
     // pixel; the right and bottom edges of the board clip it.
-    void DrawSprite(int column, int line, Frame frame);
+    void DrawSprite(int column, int line, Frame frame) override;
     // Lays the bold digit over the cell, its text's top-left corner at (10, 6)
     // inside the cell, without any background. Digit 0 (and anything outside
     // 1..9) draws nothing.
-    void DrawDigit(int column, int line, int digit);
+    void DrawDigit(int column, int line, int digit) override;
     // Scales the blink sheet frame of column `kind` (0..2) and row `row` into
     // the cell's own 25 x 25 pixels, leaving its right and bottom border lines
     // (which belong to the neighbours) alone. The sheet has rows 0..3 only; the
     // blink's fifth frame (row 4, and any later row) repeats row 3, the settled
     // look the cell keeps until the refresh 100 ms later.
-    void DrawBlinkFrame(int column, int line, int kind, int row);
+    void DrawBlinkFrame(int column, int line, int kind, int row) override;
 
     // Line-removal slide: copies the board from y = removedLineTop to its bottom
     // into the top of the slide bitmap and lays a row of empty cells (the left
     // 25 x 26 pixels of the empty frame, nine times) right under it.
-    void SlideCapture(int removedLineTop);
+    void SlideCapture(int removedLineTop) override;
     // Draws the whole slide bitmap onto the board with its top-left corner at
     // (0, y); whatever falls below the board is cut off.
-    void SlideDraw(int y);
+    void SlideDraw(int y) override;
+
+    // The part of the board drawn since the last call, in logical pixels; the
+    // view repaints it.
+    QRect TakeChanged();
 
     const QImage& image() const { return board_; }
     const QImage& slideBitmap() const { return slide_; }
@@ -114,6 +119,7 @@ class BoardPicture {
     std::array<Glyph, 10> glyphs_{};  // index = digit; 0 stays empty
     QImage board_;                    // Image2
     QImage slide_;                    // SlideBitmap, made at the first slide
+    QRect changed_;                   // drawn since TakeChanged, logical pixels
 };
 
 }  // namespace tambly

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "storage/app_paths.h"
+#include "ui/cue_files.h"
 #include "ui/wave_player.h"
 
 namespace tambly {
@@ -113,21 +114,18 @@ bool QtAudioOutput::play(const QString& path, QString* error) {
     return true;
 }
 
-SoundCues::SoundCues(AudioOutput& output, QObject* parent) : QObject(parent), output_(output) {
+SoundCues::SoundCues(AudioOutput& output, const AppPaths& paths, QObject* parent)
+    : QObject(parent), output_(output), paths_(paths) {
     timer3_.setObjectName(QStringLiteral("Timer3"));
     timer3_.setInterval(kDecayIntervalMs);
     connect(&timer3_, &QTimer::timeout, this, &SoundCues::Timer3Timer);
 }
 
-QString SoundCues::CuePath(const QString& name) {
-    return AppPaths::ForThisProgram().SoundCue(name);
-}
-
-void SoundCues::PlayCue(const std::string& name) {
+void SoundCues::PlayCue(Cue cue) {
     if (!soundOn_) return;
 
-    QString file = QString::fromStdString(name);
-    if (name == "Destroy") {
+    QString file = CueFile(cue);
+    if (cue == Cue::Destroy) {
         // Pairs in quick succession sound stronger: the second one, then the
         // third to ninth; from the tenth on the plain sound comes back.
         ++comboCount_;
@@ -139,7 +137,7 @@ void SoundCues::PlayCue(const std::string& name) {
         }
     }
 
-    const QString path = CuePath(file);
+    const QString path = paths_.SoundCue(file);
     // Cue files are optional; a folder in a cue's place is not skipped here,
     // the player refuses it below and the player's reason is shown.
     if (!QFileInfo::exists(path)) return;

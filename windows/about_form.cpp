@@ -7,9 +7,9 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "ui/hand_layout.h"
 #include "ui/scaled_art.h"
 #include "windows/clipboard_text.h"
+#include "windows/hand_layout.h"
 #include "windows/show_over_main.h"
 
 namespace tambly {

@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
-#include "ui/hand_layout.h"
+#include "windows/hand_layout.h"
 #include "windows/show_over_main.h"
 
 namespace tambly {

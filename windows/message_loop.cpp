@@ -4,8 +4,8 @@
 #include <QGuiApplication>
 #include <QObject>
 
-#include "ui/main_window.h"
 #include "windows/end_signals.h"
+#include "windows/main_window.h"
 #include "windows/records_form.h"
 
 namespace tambly {

@@ -7,16 +7,17 @@
 
 #include "storage/records_file.h"
 #include "storage/records_merge.h"
-#include "ui/hand_layout.h"
 #include "ui/message_boxes.h"
+#include "windows/hand_layout.h"
 #include "windows/show_over_main.h"
 
 namespace tambly {
 
-TForm3::TForm3(QWidget* mainWindow, const QString& recordsPath, std::unique_ptr<Dialogs> dialogs)
+TForm3::TForm3(const AppPaths& paths, QWidget* mainWindow, std::unique_ptr<Dialogs> dialogs)
     : QWidget(mainWindow, Qt::Tool),
       mainWindow_(mainWindow),
-      recordsPath_(recordsPath),
+      paths_(paths),
+      recordsPath_(paths.File(GameFile::Records)),
       dialogs_(std::move(dialogs)) {
     if (!dialogs_) dialogs_ = std::make_unique<MessageBoxDialogs>();
 
@@ -74,7 +75,7 @@ QStringList TForm3::Entries() const {
 bool TForm3::WriteList() {
     QString error;
     QStringList written;
-    unwritten_ = !(AppPaths::ForThisProgram().MakeFolderFor(GameFile::Records, &error) &&
+    unwritten_ = !(paths_.MakeFolderFor(GameFile::Records, &error) &&
                    WriteRecordsMerged(recordsPath_, lastRead_, Entries(), &written, &error));
     if (unwritten_) {
         dialogs_->ShowError(BoxParent(), error);

@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "ui/window_fit.h"
+#include "windows/window_fit.h"
 
 namespace tambly {
 

@@ -135,8 +135,7 @@ bool SingleInstance::AskTheRunningCopy(int waitMs) {
     return false;
 }
 
-QString RunningDataFolder() {
-    const AppPaths& paths = AppPaths::ForThisProgram();
+QString DataFolder(const AppPaths& paths) {
     const QString records = paths.File(GameFile::Records);
     if (records.isEmpty() || !paths.MakeFolderFor(GameFile::Records, nullptr)) return {};
     return QFileInfo(records).absolutePath();

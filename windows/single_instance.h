@@ -20,6 +20,8 @@ class QWidget;
 
 namespace tambly {
 
+class AppPaths;
+
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -54,10 +56,10 @@ class SingleInstance : public QObject {
     QLocalServer* server_ = nullptr;
 };
 
-// The folder of the running program's saved game and records. In the
-// installed layout it is made now when it is missing, since the lock lives in
-// it; empty when the system names no home folder.
-QString RunningDataFolder();
+// The folder of the saved game and the records in `paths`. In the installed
+// layout it is made now when it is missing, since the lock lives in it; empty
+// when the system names no home folder.
+QString DataFolder(const AppPaths& paths);
 
 // Shows the window in front of the others and gives it the focus, out of the
 // task bar if it was minimised; a window not shown yet (the splash is still

@@ -14,10 +14,9 @@
 #include <QtTest>
 
 #include "storage/records_file.h"
-#include "tests/support/fake_audio.h"
-#include "tests/support/fake_dialogs.h"
 #include "tests/support/find_control.h"
-#include "ui/main_window.h"
+#include "tests/support/game_window.h"
+#include "windows/main_window.h"
 #include "windows/message_loop.h"
 #include "windows/records_form.h"
 
@@ -25,7 +24,7 @@ using tambly::TForm1;
 using tambly::TForm3;
 using tambly::testing::DialogLog;
 using tambly::testing::FakeDialogs;
-using tambly::testing::SilentOutput;
+using tambly::testing::GameWindow;
 
 namespace {
 
@@ -63,13 +62,8 @@ class EndOfProgramTest : public QObject {
     void init() {
         tempDir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir().isValid());
-        oldCwd = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(dir().path()));
     }
-    void cleanup() {
-        QDir::setCurrent(oldCwd);
-        tempDir.reset();
-    }
+    void cleanup() { tempDir.reset(); }
 
     // How "Data/champions.sav" cannot be written, and whether "Data" appears
     // between the failed close of the records window and the end.
@@ -89,12 +83,11 @@ class EndOfProgramTest : public QObject {
         const QString settingsPath = dir().filePath(QStringLiteral("kelvor.ini"));
         DialogLog dialogs;
         dialogs.answer = false;  // "Отмена": leave without saving the game
-        TForm1 form1(settingsPath, std::make_unique<SilentOutput>(),
-                     std::make_unique<FakeDialogs>(dialogs));
+        GameWindow game(dir().path(), dialogs);
+        TForm1& form1 = game.form;
         DialogLog recordDialogs;
         const QStringList& recordErrors = recordDialogs.errors;
-        TForm3 form3(&form1, QString::fromLatin1(tambly::RecordsFile),
-                     std::make_unique<FakeDialogs>(recordDialogs));
+        TForm3 form3(game.paths, &form1, std::make_unique<FakeDialogs>(recordDialogs));
         connect(&form1, &TForm1::ShowRecordsRequested, &form3, &TForm3::ShowRecords);
         form3.ListBox1->addItem(kEntry);
         // A directory in the file's place is already reported as unreadable.
@@ -133,7 +126,7 @@ class EndOfProgramTest : public QObject {
             QCOMPARE(recordErrors.size(), atStart + 1);
             QStringList written;
             QString error;
-            QVERIFY(tambly::ReadRecordsFile(QString::fromLatin1(tambly::RecordsFile), &written,
+            QVERIFY(tambly::ReadRecordsFile(game.paths.File(tambly::GameFile::Records), &written,
                                             &error));
             QCOMPARE(written, QStringList{kEntry});
         } else {
@@ -146,15 +139,14 @@ class EndOfProgramTest : public QObject {
         QVERIFY(QDir(dir().path()).mkpath(QStringLiteral("Data")));
         DialogLog dialogs;
         dialogs.answer = false;
-        TForm1 form1(dir().filePath(QStringLiteral("kelvor.ini")), std::make_unique<SilentOutput>(),
-                     std::make_unique<FakeDialogs>(dialogs));
+        GameWindow game(dir().path(), dialogs);
+        TForm1& form1 = game.form;
         DialogLog recordDialogs;
         const QStringList& recordErrors = recordDialogs.errors;
-        TForm3 form3(&form1, QString::fromLatin1(tambly::RecordsFile),
-                     std::make_unique<FakeDialogs>(recordDialogs));
+        TForm3 form3(game.paths, &form1, std::make_unique<FakeDialogs>(recordDialogs));
         form3.AddEntry(kEntry);
         // Taking the directory away now: a write at the end would fail loudly.
-        QVERIFY(QFile::remove(QStringLiteral("Data/champions.sav")));
+        QVERIFY(QFile::remove(dir().filePath(QStringLiteral("Data/champions.sav"))));
         QVERIFY(QDir(dir().path()).rmdir(QStringLiteral("Data")));
 
         form1.show();
@@ -170,24 +162,23 @@ class EndOfProgramTest : public QObject {
     // question: the settings and the unwritten records are on disk before the
     // session manager is answered, and the saved game is not touched.
     void endOfSessionWritesWithoutAsking() {
-        const QString settingsPath = dir().filePath(QStringLiteral("kelvor.ini"));
         DialogLog dialogs;  // a question would be answered "ОК" and save the game
-        TForm1 form1(settingsPath, std::make_unique<SilentOutput>(),
-                     std::make_unique<FakeDialogs>(dialogs));
+        GameWindow game(dir().path(), dialogs);
+        TForm1& form1 = game.form;
         DialogLog recordDialogs;
-        TForm3 form3(&form1, QString::fromLatin1(tambly::RecordsFile),
-                     std::make_unique<FakeDialogs>(recordDialogs));
+        TForm3 form3(game.paths, &form1, std::make_unique<FakeDialogs>(recordDialogs));
         form3.AddEntry(kEntry);  // no "Data" yet: the entry is not on disk
         QVERIFY(QDir(dir().path()).mkpath(QStringLiteral("Data")));
         form1.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form1));
         form1.resize(400, 560);
 
+        const QString settingsPath = game.paths.File(tambly::GameFile::Settings);
+        const QString recordsPath = game.paths.File(tambly::GameFile::Records);
         bool writtenWhenAnswered = false;
         QTimer::singleShot(0, &form1, [&] {
             EndTheSession();
-            writtenWhenAnswered = QFile::exists(settingsPath) &&
-                                  QFile::exists(QString::fromLatin1(tambly::RecordsFile));
+            writtenWhenAnswered = QFile::exists(settingsPath) && QFile::exists(recordsPath);
         });
         bool hung = false;
         const int result = RunGuardedLoop(form1, form3, &hung);
@@ -196,15 +187,14 @@ class EndOfProgramTest : public QObject {
         QCOMPARE(result, 0);
         QVERIFY(writtenWhenAnswered);
         QVERIFY(dialogs.questions.isEmpty());
-        QVERIFY(!QFile::exists(QStringLiteral("Data/digigts.sav")));
+        QVERIFY(!QFile::exists(game.paths.File(tambly::GameFile::SavedGame)));
         QFile settings(settingsPath);
         QVERIFY(settings.open(QIODevice::ReadOnly));
         const QByteArray ini = settings.readAll();
         QVERIFY2(ini.contains("Width=400") && ini.contains("Height=560"), ini.constData());
         QStringList written;
         QString error;
-        QVERIFY(
-            tambly::ReadRecordsFile(QString::fromLatin1(tambly::RecordsFile), &written, &error));
+        QVERIFY(tambly::ReadRecordsFile(recordsPath, &written, &error));
         QCOMPARE(written, QStringList{kEntry});
     }
 
@@ -212,7 +202,6 @@ class EndOfProgramTest : public QObject {
     QTemporaryDir& dir() { return *tempDir; }
 
     std::unique_ptr<QTemporaryDir> tempDir;
-    QString oldCwd;
 };
 
 QTEST_MAIN(EndOfProgramTest)

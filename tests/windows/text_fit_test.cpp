@@ -12,7 +12,7 @@
 #include "tests/support/shown_main_window.h"
 #include "ui/board_view.h"
 #include "ui/interface_font.h"
-#include "ui/main_window.h"
+#include "windows/main_window.h"
 
 namespace tambly {
 namespace {
@@ -37,11 +37,12 @@ class TextFitTest : public testing::ShownMainWindowFixture {
 TEST_F(TextFitTest, EveryMovesMessageShowsWhole) {
     const QLabel* message = Label("Label1");
     ExpectTheInterfaceFace(message);
-    const int edge = form->client()->width();
+    const int edge = form->Client()->width();
     int widest = 0;
     for (int moves = 1; moves <= 999; ++moves) {
         const std::string text = Game::MovesLeftText(moves);
-        form->SetMessage(text);
+        // As the session tells the window a new message.
+        emit Session().MessageChanged(QString::fromStdString(text));
         const int width = QFontMetrics(message->font()).horizontalAdvance(message->text());
         widest = std::max(widest, width);
         ASSERT_LE(message->x() + width, edge) << text << " is " << width << " px wide";
