@@ -39,7 +39,7 @@ class BoardPicture : public BoardCanvas {
 
     // The same with the two pictures built into the program, drawn at the
     // scale that suits the ratio.
-    static BoardPicture fromResources(qreal devicePixelRatio = 1.0);
+    static BoardPicture FromResources(qreal devicePixelRatio = 1.0);
 
     // Positions are columns 1..9 and lines 1..100. A position off the board (the
     // cleared picks (0, 0) of a blink cut short by an undo, for instance) draws
@@ -71,16 +71,16 @@ class BoardPicture : public BoardCanvas {
     // view repaints it.
     QRect TakeChanged();
 
-    const QImage& image() const { return board_; }
-    const QImage& slideBitmap() const { return slide_; }
-    qreal devicePixelRatio() const { return dpr_; }
+    const QImage& Image() const { return board_; }
+    const QImage& SlideBitmap() const { return slide_; }
+    qreal DevicePixelRatio() const { return dpr_; }
     // Device pixels across one grid line: the whole pixels that one logical
     // pixel covers, at least one, so every line is the same width.
-    int lineWidth() const { return lineWidth_; }
-    const QFont& digitFont() const { return digitFont_; }
+    int LineWidth() const { return lineWidth_; }
+    const QFont& DigitFont() const { return digitFont_; }
 
     // The bold sans-serif the digits are written in, about 11 pixels high.
-    static QFont makeDigitFont();
+    static QFont MakeDigitFont();
 
   private:
     struct Glyph {
@@ -92,22 +92,22 @@ class BoardPicture : public BoardCanvas {
     // fractional ratio gives, indexed 2 * wider + taller (each 0 or 1).
     using SizedFrames = std::array<QImage, 4>;
 
-    int toDevice(int logical) const;
-    static bool isOnBoard(int column, int line);
+    int ToDevice(int logical) const;
+    static bool IsOnBoard(int column, int line);
     // The frame, sized for the cell whose top-left logical pixel is (x, y).
-    const QImage& frameFor(const SizedFrames& frames, int x, int y) const;
+    const QImage& FrameFor(const SizedFrames& frames, int x, int y) const;
     // A 26 x 26 frame (drawn at `scale`) redrawn for a cell of `width` x
     // `height` device pixels: its border lines `lineWidth_` thick on both
     // sides, its inside resampled.
-    QImage deviceFrame(const QImage& frame, int scale, int width, int height) const;
+    QImage DeviceFrame(const QImage& frame, int scale, int width, int height) const;
     // `frame` is 26 x 26 frame pixels drawn at `scale`.
-    SizedFrames sizedFrames(const QImage& frame, int scale, bool forBlink) const;
+    SizedFrames MakeSizedFrames(const QImage& frame, int scale, bool forBlink) const;
     // The scale a picture was drawn at: its device pixel ratio, 1 to 3.
-    static int artScale(const QImage& picture);
-    void renderGlyphs();
+    static int ArtScale(const QImage& picture);
+    void RenderGlyphs();
     // The blink frames from blinkSheet_, made at the first blink: 48 resized
     // pictures that the start of the game does without.
-    void makeBlinkFrames();
+    void MakeBlinkFrames();
 
     qreal dpr_;
     int lineWidth_;

@@ -27,7 +27,7 @@ GameSession::GameSession(const AppPaths& paths, AudioOutput& audio, Dialogs& dia
       paths_(paths),
       dialogs_(dialogs),
       picture_(
-          std::make_unique<BoardPicture>(BoardPicture::fromResources(qGuiApp->devicePixelRatio()))),
+          std::make_unique<BoardPicture>(BoardPicture::FromResources(qGuiApp->devicePixelRatio()))),
       cues_(std::make_unique<SoundCues>(audio, paths)),
       game_(*this, *picture_) {
     connect(cues_.get(), &SoundCues::PlayFailed, this, &GameSession::ErrorOccurred);

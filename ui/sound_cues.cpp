@@ -17,12 +17,12 @@ AudioOutput::~AudioOutput() = default;
 
 namespace {
 
-quint32 readLittle32(const char* p) {
+quint32 ReadLittle32(const char* p) {
     const auto* u = reinterpret_cast<const uchar*>(p);
     return quint32(u[0]) | quint32(u[1]) << 8 | quint32(u[2]) << 16 | quint32(u[3]) << 24;
 }
 
-quint16 readLittle16(const char* p) {
+quint16 ReadLittle16(const char* p) {
     const auto* u = reinterpret_cast<const uchar*>(p);
     return static_cast<quint16>(u[0] | u[1] << 8);
 }
@@ -60,10 +60,10 @@ WavePlayer* QtAudioOutput::player() const {
 
 bool QtAudioOutput::available() const {
     const WavePlayer* output = player();
-    return output != nullptr && output->hasOutput();
+    return output != nullptr && output->HasOutput();
 }
 
-QString QtAudioOutput::checkWaveFile(const QString& path) {
+QString QtAudioOutput::CheckWaveFile(const QString& path) {
     const QFileInfo info(path);
     if (info.isDir()) {
         return QStringLiteral("Не удалось открыть звук «%1»: это папка, а не файл.")
@@ -83,11 +83,11 @@ QString QtAudioOutput::checkWaveFile(const QString& path) {
     for (;;) {
         const QByteArray chunk = file.read(8);
         if (chunk.size() < 8) return notWave;
-        const quint32 size = readLittle32(chunk.constData() + 4);
+        const quint32 size = ReadLittle32(chunk.constData() + 4);
         if (chunk.startsWith("fmt ")) {
             const QByteArray format = file.read(2);
             if (format.size() < 2) return notWave;
-            const quint16 tag = readLittle16(format.constData());
+            const quint16 tag = ReadLittle16(format.constData());
             constexpr quint16 kPcm = 1, kFloat = 3, kExtensible = 0xFFFE;
             if (tag != kPcm && tag != kFloat && tag != kExtensible) {
                 return QStringLiteral("Звуковой файл «%1» записан в неподдерживаемом формате.")
@@ -101,7 +101,7 @@ QString QtAudioOutput::checkWaveFile(const QString& path) {
 }
 
 bool QtAudioOutput::play(const QString& path, QString* error) {
-    const QString reason = checkWaveFile(path);
+    const QString reason = CheckWaveFile(path);
     if (!reason.isEmpty()) {
         if (player_) player_->stop();
         if (error) *error = reason;

@@ -48,7 +48,7 @@ class QtAudioOutput : public QObject, public AudioOutput {
 
     // Why the file at `path` cannot be a WAV cue, or an empty text when its
     // header looks playable.
-    static QString checkWaveFile(const QString& path);
+    static QString CheckWaveFile(const QString& path);
 
   signals:
     // The decoder gave up on a file that play() had accepted.

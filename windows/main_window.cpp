@@ -15,9 +15,9 @@
 #include "ui/board_view.h"
 #include "ui/dialogs.h"
 #include "ui/game_session.h"
-#include "windows/hand_layout.h"
 #include "ui/interface_font.h"
 #include "ui/scaled_art.h"
+#include "windows/hand_layout.h"
 #include "windows/window_fit.h"
 
 namespace tambly {
@@ -77,7 +77,7 @@ void TForm1::BuildControls() {
     Image2 = new BoardView(session_.Picture(), client_);
     Image2->move(kBoardLeft, 0);
 
-    const int line = session_.Picture().lineWidth();
+    const int line = session_.Picture().LineWidth();
     RightBorder =
         MakeBorder(QStringLiteral("RightBorder"),
                    QRect(kBoardLeft + kBoardImageWidth, 0, 1, kBoardImageHeight), line, client_);

@@ -264,7 +264,7 @@ TEST_F(WaveCheckTest, RefusesWhatIsNoPlayableWaveAndNamesIt) {
     for (const char* name : {"folder.wav", "missing.wav", "empty.wav", "text.wav", "avi.wav",
                              "truncated.wav", "mp3.wav"}) {
         SCOPED_TRACE(name);
-        const QString reason = QtAudioOutput::checkWaveFile(Path(name));
+        const QString reason = QtAudioOutput::CheckWaveFile(Path(name));
         EXPECT_TRUE(reason.contains(QDir::toNativeSeparators(Path(name)))) << reason.toStdString();
     }
 }
@@ -276,7 +276,7 @@ TEST_F(WaveCheckTest, AcceptsPcmWaveAlsoBehindOtherChunks) {
     WriteFile(Path("extensible.wav"), Wave(0xFFFE));
     for (const char* name : {"plain.wav", "listed.wav", "extensible.wav"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(QtAudioOutput::checkWaveFile(Path(name)), QString());
+        EXPECT_EQ(QtAudioOutput::CheckWaveFile(Path(name)), QString());
     }
 }
 
@@ -285,7 +285,7 @@ TEST_F(WaveCheckTest, PlayerRefusesAFolderAtOnceWithTheReason) {
     QtAudioOutput output({QStringLiteral(TAMBLY_SOUND_MODULE_BUILT)});
     QString error;
     EXPECT_FALSE(output.play(Path("Win.wav"), &error));
-    EXPECT_EQ(error, QtAudioOutput::checkWaveFile(Path("Win.wav")));
+    EXPECT_EQ(error, QtAudioOutput::CheckWaveFile(Path("Win.wav")));
     EXPECT_FALSE(error.isEmpty());
 }
 

@@ -59,7 +59,7 @@ class GridScaleTest : public testing::ShownMainWindowFixture {
     void ExpectEvenLines(const char* state) {
         SCOPED_TRACE(state);
         const QImage shot = form->grab().toImage();
-        const int width = Picture().lineWidth();
+        const int width = Picture().LineWidth();
         const int top = testing::Find<BoardView>(*form, "Image2")->y();
         const int firstLine = -top / kCellPitch + 1;
         const qreal rowY = top + CellToPixel(firstLine) + 12.5;

@@ -77,14 +77,14 @@ class MainWindowTest : public testing::MainWindowFixture {
     // The cell's own 25 x 25 pixels, which no neighbour's frame overlaps once
     // the full redraw has finished.
     QImage CellPixels(int c, int l) const {
-        return Picture().image().copy(
-            QRect(QPoint(CellToPixel(c), CellToPixel(l)) * Picture().devicePixelRatio(),
-                  QSize(25, 25) * Picture().devicePixelRatio()));
+        return Picture().Image().copy(
+            QRect(QPoint(CellToPixel(c), CellToPixel(l)) * Picture().DevicePixelRatio(),
+                  QSize(25, 25) * Picture().DevicePixelRatio()));
     }
     QImage FrameOnly(Frame frame) const {
-        BoardPicture bare = BoardPicture::fromResources(Picture().devicePixelRatio());
+        BoardPicture bare = BoardPicture::FromResources(Picture().DevicePixelRatio());
         bare.DrawSprite(1, 1, frame);
-        return bare.image().copy(QRect(QPoint(0, 0), QSize(25, 25) * bare.devicePixelRatio()));
+        return bare.Image().copy(QRect(QPoint(0, 0), QSize(25, 25) * bare.DevicePixelRatio()));
     }
 };
 
