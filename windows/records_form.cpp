@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "storage/records_file.h"
+#include "storage/records_merge.h"
 #include "ui/message_boxes.h"
 #include "windows/hand_layout.h"
 #include "windows/show_over_main.h"
@@ -55,10 +56,11 @@ void TForm3::FormCreate() {
     QString error;
     if (!ReadRecordsFile(recordsPath_, &entries, &error)) {
         // Start-up goes on with an empty list; the next write replaces the file.
-        dialogs_->ShowError(this, error);
+        dialogs_->ShowError(BoxParent(), error);
         return;
     }
     ListBox1->addItems(entries);
+    lastRead_ = entries;
 }
 
 QStringList TForm3::Entries() const {
@@ -72,12 +74,27 @@ QStringList TForm3::Entries() const {
 
 bool TForm3::WriteList() {
     QString error;
+    QStringList written;
     unwritten_ = !(paths_.MakeFolderFor(GameFile::Records, &error) &&
-                   WriteRecordsFile(recordsPath_, Entries(), &error));
+                   WriteRecordsMerged(recordsPath_, lastRead_, Entries(), &written, &error));
     if (unwritten_) {
-        dialogs_->ShowError(this, error);
+        dialogs_->ShowError(BoxParent(), error);
+        return false;
     }
-    return !unwritten_;
+    // Another copy of the game may have added wins meanwhile: the list shows
+    // the file as it is now.
+    lastRead_ = written;
+    if (written != Entries()) {
+        ListBox1->clear();
+        ListBox1->addItems(written);
+    }
+    return true;
+}
+
+QWidget* TForm3::BoxParent() {
+    // A box over the hidden records window would stand where that window last
+    // was, or in the screen's corner before it was ever shown.
+    return isVisible() || mainWindow_ == nullptr ? this : mainWindow_;
 }
 
 void TForm3::WriteUnwrittenRecords() {

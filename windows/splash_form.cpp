@@ -1,5 +1,6 @@
 #include "windows/splash_form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
@@ -80,6 +81,12 @@ void TForm2::SetScreenGrabber(ScreenGrabber grab) {
 void TForm2::Timer1Timer() {
     if (finished_) {
         return;  // the splash is over for this run
+    }
+    // A box of the start (the records file cannot be read) is answered first:
+    // the logo stays on top of every window and would hide it, and the main
+    // window would come up beside a question about its own start.
+    if (!isVisible() && QApplication::activeModalWidget() != nullptr) {
+        return;
     }
     if (!showLogo_) {
         Timer1->stop();

@@ -15,6 +15,7 @@ source "$(dirname "$0")/checks.sh"
 
 id=io.github.tambly.Tambly
 check "desktop-file-validate" desktop-file-validate "$prefix/share/applications/$id.desktop"
+check "one window per player" grep -qx 'X-GNOME-SingleWindow=true' "$prefix/share/applications/$id.desktop"
 check "appstreamcli validate" appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
 for size in 16 32 48 64 128 256; do
     png="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"

@@ -181,6 +181,30 @@ class RecordsFormTest : public QObject {
         QCOMPARE(seenIcon, QMessageBox::Critical);
     }
 
+    // The records window is hidden at start and has never been placed: a box
+    // over it would stand in the screen's corner. It stands over the main
+    // window, hidden yet too, where that will show.
+    void startErrorBoxStandsWhereTheMainWindowWillBe() {
+        QVERIFY(QDir(DataPath()).mkdir(QStringLiteral("champions.sav")));
+        QWidget main;
+        main.setGeometry(300, 120, 352, 617);
+        QWidget* boxParent = nullptr;
+        QRect boxGeometry;
+        QTimer::singleShot(0, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxParent = box->parentWidget();
+                boxGeometry = box->geometry();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        TForm3 form(paths_, &main);
+        QCOMPARE(boxParent, &main);
+        QVERIFY2(main.geometry().contains(boxGeometry.center()),
+                 qPrintable(QStringLiteral("box at %1,%2")
+                                .arg(boxGeometry.center().x())
+                                .arg(boxGeometry.center().y())));
+    }
+
     void addEntryAppendsAndWritesAtOnceWhileHidden() {
         WriteAll(RecordsPath(), Cp1251(kFirst + "\r\n"));
         ErrorLog log;
@@ -269,6 +293,30 @@ class RecordsFormTest : public QObject {
         QVERIFY(!form.isVisible());
         QCOMPARE(ReadAll(RecordsPath()), Cp1251(kFirst + "\r\n"));
         QCOMPARE(log.reports.size(), reportsAtStart + 2);
+    }
+
+    // Two copies of the game on one records file, each with its own window:
+    // neither write drops the other copy's win, and each list shows the file.
+    void aWriteKeepsTheWinsAnotherCopyWroteMeanwhile() {
+        WriteAll(RecordsPath(), Cp1251(kFirst + "\r\n"));
+        ErrorLog log;
+        TForm3 mine(paths_, nullptr, log.Boxes());
+        TForm3 other(paths_, nullptr, log.Boxes());
+        const QString second = QStringLiteral("Петя - строк = 5, ходов = 20.");
+        const QStringList all{kFirst, kThird, second};
+        const QByteArray file = Cp1251(kFirst + "\r\n" + kThird + "\r\n" + second + "\r\n");
+
+        other.AddEntry(kThird);
+        mine.AddEntry(second);
+        QCOMPARE(ReadAll(RecordsPath()), file);
+        QCOMPARE(mine.Entries(), all);
+
+        // The other window's close writes its list, which never had "second".
+        other.ShowRecords();
+        QVERIFY(other.close());
+        QCOMPARE(ReadAll(RecordsPath()), file);
+        QCOMPARE(other.Entries(), all);
+        QVERIFY(log.reports.isEmpty());
     }
 
     void showsCentredOverTheMainWindowAndStaysPutWhenShownAgain() {

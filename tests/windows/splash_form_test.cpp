@@ -4,6 +4,7 @@
 
 #include "windows/splash_form.h"
 
+#include <QDialog>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -151,6 +152,33 @@ class SplashFormTest : public QObject {
         QCOMPARE(outside.mainShown, 1);
         QVERIFY(!splash->isVisible());
         QCOMPARE(splash->SplashTicks, 6);
+    }
+
+    // An error box of the start is up before the first tick: neither the logo,
+    // which stays on top, nor the main window comes until it is answered.
+    void ticksWaitWhileABoxOfTheStartIsUp_data() {
+        QTest::addColumn<bool>("showLogo");
+        QTest::newRow("logo on") << true;
+        QTest::newRow("logo off") << false;
+    }
+    void ticksWaitWhileABoxOfTheStartIsUp() {
+        QFETCH(bool, showLogo);
+        Outside outside;
+        outside.showLogo = showLogo;
+        auto splash = outside.Make();
+        QDialog box;
+        box.setModal(true);
+        box.show();
+        for (int tick = 1; tick <= 8; ++tick) splash->Timer1Timer();
+        QVERIFY(!splash->isVisible());
+        QCOMPARE(splash->SplashTicks, 0);
+        QCOMPARE(outside.mainShown, 0);
+
+        box.hide();
+        splash->Timer1Timer();
+        QCOMPARE(splash->isVisible(), showLogo);
+        QCOMPARE(splash->SplashTicks, showLogo ? 1 : 0);
+        QCOMPARE(outside.mainShown, showLogo ? 0 : 1);
     }
 
     void clicksAndCloseRequestsDoNotEndItEarly() {
