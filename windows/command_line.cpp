@@ -7,15 +7,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+
+#include "app_identity.h"
 
 namespace tambly {
 
 namespace {
 
+// The usage line; the help text and the licence follow the title (kTitle).
+constexpr char kUsage[] = "Использование: tambly [-h | --help | --version]\n\n";
 constexpr char kHelp[] =
-    "Использование: tambly [-h | --help | --version]\n"
-    "\n"
-    "Тамбли 2.0 beta — головоломка с цифрами. Зачёркивайте пары соседних цифр,\n"
+    " — головоломка с цифрами. Зачёркивайте пары соседних цифр,\n"
     "равных или дающих в сумме десять; когда ходов не осталось, «Переписать»\n"
     "выписывает оставшиеся цифры заново. Цель — очистить поле за как можно\n"
     "меньшее число строк.\n"
@@ -25,8 +28,8 @@ constexpr char kHelp[] =
     "\n"
     "Другие аргументы не учитываются.\n";
 
-constexpr char kVersion[] =
-    "Тамбли 2.0 beta\n"
+constexpr char kLicence[] =
+    "\n"
     "Лицензия GPL-3.0-or-later: это свободная программа, её можно изменять\n"
     "и распространять. Гарантии нет в той мере, в какой это допускает закон.\n";
 
@@ -59,10 +62,12 @@ void HoldWhileStarting(QtMsgType type, const QMessageLogContext& context, const 
         {type, context.file, context.line, context.function, context.category, text});
 }
 
-// A text that did not reach its reader (a closed pipe, a full disk) is a failure.
-int Print(const char* text) {
-    const bool written = std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0;
-    return written ? 0 : 1;
+// The pieces of a text in order; a text that did not reach its reader (a
+// closed pipe, a full disk) is a failure.
+int Print(std::initializer_list<const char*> pieces) {
+    bool written = true;
+    for (const char* piece : pieces) written = written && std::fputs(piece, stdout) >= 0;
+    return written && std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -70,9 +75,9 @@ int Print(const char* text) {
 std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            return Print(kHelp);
+            return Print({kUsage, kTitle, kHelp});
         }
-        if (std::strcmp(argv[i], "--version") == 0) return Print(kVersion);
+        if (std::strcmp(argv[i], "--version") == 0) return Print({kTitle, kLicence});
     }
     return std::nullopt;
 }
