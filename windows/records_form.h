@@ -50,14 +50,15 @@ class TForm3 : public QWidget {
 
     QString RecordsPath() const { return recordsPath_; }
 
-    QLabel* Label1;
-    QListWidget* ListBox1;
-    QPushButton* Button1;
-
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The controls, by their names (also their object names).
+    QLabel* Label1 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QPushButton* Button1 = nullptr;
+
     void FormCreate();
     // Writes the whole list, keeping what another copy of the game added to
     // the file since this one read it; reports and returns false when that fails.

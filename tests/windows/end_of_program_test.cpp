@@ -24,6 +24,7 @@ using tambly::TForm1;
 using tambly::TForm3;
 using tambly::testing::DialogLog;
 using tambly::testing::FakeDialogs;
+using tambly::testing::Find;
 using tambly::testing::GameWindow;
 
 namespace {
@@ -89,7 +90,7 @@ class EndOfProgramTest : public QObject {
         const QStringList& recordErrors = recordDialogs.errors;
         TForm3 form3(game.paths, &form1, std::make_unique<FakeDialogs>(recordDialogs));
         connect(&form1, &TForm1::ShowRecordsRequested, &form3, &TForm3::ShowRecords);
-        form3.ListBox1->addItem(kEntry);
+        Find<QListWidget>(form3, "ListBox1")->addItem(kEntry);
         // A directory in the file's place is already reported as unreadable.
         const qsizetype atStart = recordErrors.size();
 
@@ -97,7 +98,7 @@ class EndOfProgramTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&form1));
         tambly::testing::Find<QAction>(form1, "Score1")->trigger();
         QVERIFY(form3.isVisible());
-        QTest::mouseClick(form3.Button1, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(form3, "Button1"), Qt::LeftButton);
         QCOMPARE(recordErrors.size(), atStart + 1);
         QVERIFY(form3.isVisible());  // the list is still there to be kept
 

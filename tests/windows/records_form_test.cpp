@@ -18,9 +18,11 @@
 #include "storage/records_file.h"
 #include "tab_stops.h"
 #include "tests/support/fake_dialogs.h"
+#include "tests/support/find_control.h"
 #include "tests/support/hand_layout_check.h"
 
 using tambly::TForm3;
+using tambly::testing::Find;
 
 namespace {
 
@@ -123,20 +125,24 @@ class RecordsFormTest : public QObject {
     void controlsCarryTheirTexts() {
         ErrorLog log;
         TForm3 form(paths_, nullptr, log.Boxes());
-        QCOMPARE(form.Label1->text(),
+        QCOMPARE(Find<QLabel>(form, "Label1")->text(),
                  QStringLiteral("Имя победителя и количество строк за которые пройдена игра"));
-        QVERIFY(form.Label1->wordWrap());
+        QVERIFY(Find<QLabel>(form, "Label1")->wordWrap());
         // Both lines fit the label's fixed box.
-        QVERIFY(form.Label1->heightForWidth(form.Label1->width()) <= form.Label1->height());
-        QCOMPARE(form.Button1->text(), QStringLiteral("Понятно"));
+        QVERIFY(
+            Find<QLabel>(form, "Label1")->heightForWidth(Find<QLabel>(form, "Label1")->width()) <=
+            Find<QLabel>(form, "Label1")->height());
+        QCOMPARE(Find<QPushButton>(form, "Button1")->text(), QStringLiteral("Понятно"));
     }
 
     void listIsUnsortedSingleSelectionAndFirstInTabOrder() {
         ErrorLog log;
         TForm3 form(paths_, nullptr, log.Boxes());
-        QVERIFY(!form.ListBox1->isSortingEnabled());
-        QCOMPARE(form.ListBox1->selectionMode(), QAbstractItemView::SingleSelection);
-        QCOMPARE(TabStops(&form), (QList<QWidget*>{form.ListBox1, form.Button1}));
+        QVERIFY(!Find<QListWidget>(form, "ListBox1")->isSortingEnabled());
+        QCOMPARE(Find<QListWidget>(form, "ListBox1")->selectionMode(),
+                 QAbstractItemView::SingleSelection);
+        QCOMPARE(TabStops(&form), (QList<QWidget*>{Find<QListWidget>(form, "ListBox1"),
+                                                   Find<QPushButton>(form, "Button1")}));
     }
 
     void readsTheWindows1251FileAtCreation() {
@@ -150,7 +156,7 @@ class RecordsFormTest : public QObject {
     void missingFileGivesAnEmptyListSilently() {
         ErrorLog log;
         TForm3 form(paths_, nullptr, log.Boxes());
-        QCOMPARE(form.ListBox1->count(), 0);
+        QCOMPARE(Find<QListWidget>(form, "ListBox1")->count(), 0);
         QVERIFY(log.reports.isEmpty());
         QVERIFY(!QFile::exists(RecordsPath()));
     }
@@ -161,7 +167,7 @@ class RecordsFormTest : public QObject {
         TForm3 form(paths_, nullptr, log.Boxes());
         QCOMPARE(log.reports.size(), 1);
         QVERIFY(!log.reports.first().isEmpty());
-        QCOMPARE(form.ListBox1->count(), 0);
+        QCOMPARE(Find<QListWidget>(form, "ListBox1")->count(), 0);
     }
 
     void defaultReportIsAnErrorBoxWithTheApplicationTitle() {
@@ -221,7 +227,7 @@ class RecordsFormTest : public QObject {
         ErrorLog log;
         TForm3 form(paths_, nullptr, log.Boxes());
         form.AddEntry(QStringLiteral("Ва\r\nся - строк = 3, ходов = 1."));
-        const QString shown = form.ListBox1->item(0)->text();
+        const QString shown = Find<QListWidget>(form, "ListBox1")->item(0)->text();
         QVERIFY(!shown.contains(QLatin1Char('\n')));
         // What the window shows is exactly what the file gives back.
         QStringList reread;
@@ -244,15 +250,15 @@ class RecordsFormTest : public QObject {
         // Hidden, not destroyed: showing again shows the same list.
         form.ShowRecords();
         QVERIFY(form.isVisible());
-        QCOMPARE(form.ListBox1->count(), 3);
+        QCOMPARE(Find<QListWidget>(form, "ListBox1")->count(), 3);
     }
 
     void buttonClosesLikeTheCloseBox() {
         ErrorLog log;
         TForm3 form(paths_, nullptr, log.Boxes());
-        form.ListBox1->addItem(kFirst);
+        Find<QListWidget>(form, "ListBox1")->addItem(kFirst);
         form.ShowRecords();
-        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(form, "Button1"), Qt::LeftButton);
         QVERIFY(!form.isVisible());
         QCOMPARE(ReadAll(RecordsPath()), Cp1251(kFirst + "\r\n"));
     }
