@@ -28,7 +28,7 @@ quint16 ReadLittle16(const char* p) {
     return static_cast<quint16>(u[0] | u[1] << 8);
 }
 
-QString shown(const QString& path) {
+QString Shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
@@ -57,7 +57,7 @@ WavePlayer* QtAudioOutput::Player() const {
         // boundary); its callback turns into this object's signal here.
         player_->onFailed = [this] {
             emit const_cast<QtAudioOutput*>(this)->PlayFailed(
-                QStringLiteral("Не удалось воспроизвести звуковой файл «%1».").arg(shown(path_)));
+                QStringLiteral("Не удалось воспроизвести звуковой файл «%1».").arg(Shown(path_)));
         };
         break;
     }
@@ -73,14 +73,14 @@ QString QtAudioOutput::CheckWaveFile(const QString& path) {
     const QFileInfo info(path);
     if (info.isDir()) {
         return QStringLiteral("Не удалось открыть звук «%1»: это папка, а не файл.")
-            .arg(shown(path));
+            .arg(Shown(path));
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return QStringLiteral("Не удалось открыть звуковой файл «%1».").arg(shown(path));
+        return QStringLiteral("Не удалось открыть звуковой файл «%1».").arg(Shown(path));
     }
     const QString notWave =
-        QStringLiteral("Файл «%1» не является звуковым файлом WAV.").arg(shown(path));
+        QStringLiteral("Файл «%1» не является звуковым файлом WAV.").arg(Shown(path));
     const QByteArray head = file.read(12);
     if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") return notWave;
 
@@ -97,7 +97,7 @@ QString QtAudioOutput::CheckWaveFile(const QString& path) {
             constexpr quint16 kPcm = 1, kFloat = 3, kExtensible = 0xFFFE;
             if (tag != kPcm && tag != kFloat && tag != kExtensible) {
                 return QStringLiteral("Звуковой файл «%1» записан в неподдерживаемом формате.")
-                    .arg(shown(path));
+                    .arg(Shown(path));
             }
             return {};
         }
