@@ -10,9 +10,14 @@ import time
 
 def start_xvfb(width, height):
     """Starts Xvfb with one screen of width x height; returns the process and
-    its display name (None when it did not start)."""
+    its display name (None when it did not start).
+
+    -noreset: by default the server resets when its last client disconnects,
+    and a program that connects during the reset dies with "could not connect
+    to display". Tests poll the server with one-shot clients right before the
+    game starts, which is just when that would bite."""
     read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-noreset", "-screen", "0",
                              "%dx%dx24" % (width, height), "-nolisten", "tcp"],
                             pass_fds=(write_end,), stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
