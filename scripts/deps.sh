@@ -8,6 +8,8 @@ TAMBLY_PLAY_PACKAGES=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins
     fonts-dejavu-core fonts-liberation2
+    # The window manager's frame is asked for over X directly.
+    libxcb1-dev
     # What the game needs at run time beyond its libraries: Wayland, Qt's own Russian texts.
     qt6-wayland qt6-translations-l10n
 )

@@ -17,6 +17,7 @@
 #include "storage/saved_game_file.h"
 #include "storage/settings_file.h"
 #include "ui/board_view.h"
+#include "ui/frame_extents.h"
 #include "ui/hand_layout.h"
 #include "ui/interface_font.h"
 #include "ui/message_boxes.h"
@@ -243,17 +244,23 @@ void TForm1::PlaceOnScreen(QPoint position, QSize size) {
     // side goes back to its default. A size or place from a larger or another
     // screen is brought onto this one.
     const Settings defaults;
-    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const QMargins frame = KnownFrameMargins(this);
     const WindowPlace place = FitWindowToScreens(
         {position, size}, {QPoint(defaults.X, defaults.Y), QSize(defaults.Width, defaults.Height)},
         minimumSize(), frame);
     resize(place.size);
     move(place.position);
+    // Qt takes the position of a window it has not yet seen framed for its
+    // inside; the frame's corner must go there instead.
+    if (!frame.isNull() && windowHandle() != nullptr) {
+        windowHandle()->setFramePosition(place.position);
+    }
 }
 
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    // The frame may be known only now; count it in.
+    // Shown but not yet mapped: the window manager can tell its frame now, so
+    // the window is fitted before it appears rather than moved after.
     if (!event->spontaneous()) PlaceOnScreen(pos(), size());
 }
 

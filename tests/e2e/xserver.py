@@ -81,3 +81,17 @@ class PortableGameOnXvfb:
             self.xvfb.wait()
         shutil.rmtree(self.work, ignore_errors=True)
         return False
+
+
+def start_openbox(display):
+    """Starts openbox on `display` with its packaged settings and waits up to
+    five seconds until it manages the screen; returns the process."""
+    wm = subprocess.Popen(["openbox", "--sm-disable"], env=dict(os.environ, DISPLAY=display),
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    for _ in range(50):
+        out = subprocess.run(["xprop", "-display", display, "-root", "_NET_SUPPORTING_WM_CHECK"],
+                             capture_output=True, text=True).stdout
+        if "window id" in out:
+            break
+        time.sleep(0.1)
+    return wm

@@ -1,0 +1,19 @@
+#pragma once
+// The frame a window manager puts round a top-level window. Qt learns it only
+// once the window is mapped, too late to fit the window to the screen without
+// a visible jump; on X11 a window manager tells it beforehand when asked.
+
+#include <QMargins>
+
+class QWidget;
+
+namespace tambly {
+
+// The frame round `window`, in device-independent pixels. A mapped window: what
+// the window system reports. One about to be mapped (its native window exists):
+// on X11 the window manager is asked with _NET_REQUEST_FRAME_EXTENTS and its
+// answer awaited briefly. Zero margins when nobody can tell, as on a bare
+// X server.
+QMargins KnownFrameMargins(QWidget* window);
+
+}  // namespace tambly
