@@ -18,6 +18,8 @@ TAMBLY_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     # End-to-end tests: their own X server, a real pointer, screenshots.
     xvfb xdotool x11-utils x11-apps imagemagick python3
+    # A real window manager, whose frames the windows must make room for.
+    openbox
     # Installed-game tests and the Debian package: Wayland compositor, validators, packaging.
     weston xwayland desktop-file-utils appstream lintian dpkg-dev fakeroot
     # Fuzz targets: clang's libFuzzer with its sanitizers.

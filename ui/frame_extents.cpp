@@ -115,4 +115,11 @@ QMargins KnownFrameMargins(QWidget* window) {
     return margins ? Unscaled(*margins, handle->devicePixelRatio()) : QMargins();
 }
 
+void MoveFrameTo(QWidget* window, QPoint corner, const QMargins& frame) {
+    window->move(corner);
+    if (!frame.isNull() && window->windowHandle() != nullptr) {
+        window->windowHandle()->setFramePosition(corner);
+    }
+}
+
 }  // namespace tambly

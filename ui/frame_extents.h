@@ -4,6 +4,7 @@
 // a visible jump; on X11 a window manager tells it beforehand when asked.
 
 #include <QMargins>
+#include <QPoint>
 
 class QWidget;
 
@@ -15,5 +16,10 @@ namespace tambly {
 // answer awaited briefly. Zero margins when nobody can tell, as on a bare
 // X server.
 QMargins KnownFrameMargins(QWidget* window);
+
+// Moves `window` so that the top-left corner of its `frame` (as
+// KnownFrameMargins told it) lies at `corner`. Qt places a window it has not
+// yet seen framed by its inside; this places it by the frame all the same.
+void MoveFrameTo(QWidget* window, QPoint corner, const QMargins& frame);
 
 }  // namespace tambly

@@ -35,10 +35,11 @@ class TForm1 : public QMainWindow, public GameHost {
     static constexpr int kBoardLeft = 8;
     static constexpr QRgb kGridColour = 0xFF70A7EA;  // RGB (112, 167, 234)
     // The smallest client area that still shows the board's first column, the
-    // whole rewrite button and the status bar: the button's right edge plus
-    // the board's margin, its bottom edge plus that margin and the status bar.
-    static constexpr QSize kMinimumClient{256 + 73 + kBoardLeft,
-                                          40 + 65 + kBoardLeft + kStatusBarHeight};
+    // whole column of controls beside it and the status bar: the buttons'
+    // right edge plus the board's margin; the column packed tight (its four
+    // controls and their least gaps of 2 px) plus that margin and the status bar.
+    static constexpr QSize kMinimumClient{
+        256 + 73 + kBoardLeft, 65 + 13 + 22 + 73 + 4 * 2 + kBoardLeft + kStatusBarHeight};
 
     // settingsPath: where "kelvor.ini" is read and written; audio: the sound
     // output (a real one when null); dialogs: the boxes the window asks and
@@ -130,6 +131,8 @@ class TForm1 : public QMainWindow, public GameHost {
     // The window's own OK/Cancel question (new game, load, save on close).
     bool Confirm(const std::string& text);
     void LayOutStatusBar();
+    void LayOutSideColumn();
+    void LayOutCounters();
 
     // The controls, by their names (also their object names).
     BoardView* Image2 = nullptr;

@@ -18,6 +18,9 @@ void SetTextColour(QLabel* label, const QColor& colour) {
     label->setPalette(palette);
 }
 
+constexpr QSize kClientSize(321, 257);
+constexpr int kMemoHeight = 201;
+
 }  // namespace
 
 QStringList HelpRulesLines() {
@@ -52,11 +55,11 @@ TForm5::TForm5(QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       mainWindow_(mainWindow) {
-    SetUpSecondaryWindow(this, QStringLiteral("Справка"), QSize(321, 257));
+    SetUpSecondaryWindow(this, QStringLiteral("Справка"), kClientSize);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(0, 0, 321, 257);
+    PageControl1->setGeometry(QRect(QPoint(0, 0), kClientSize));
 
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
@@ -71,7 +74,7 @@ TForm5::TForm5(QWidget* mainWindow)
 
     Memo1 = new QPlainTextEdit(TabSheet1);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(0, 24, 305, 201);
+    Memo1->setGeometry(0, 24, 305, kMemoHeight);
     Memo1->setReadOnly(true);  // still selectable and scrollable
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -96,6 +99,14 @@ TForm5::TForm5(QWidget* mainWindow)
     SetTextColour(Label10, QColor(0, 0, 255));
 
     PageControl1->setCurrentIndex(0);
+}
+
+void TForm5::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Made shorter to fit a small screen: the rules' box gives up the height
+    // and scrolls, everything else keeps its place.
+    PageControl1->resize(size());
+    Memo1->resize(Memo1->width(), kMemoHeight - (kClientSize.height() - height()));
 }
 
 void TForm5::ShowHelp() {

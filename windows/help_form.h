@@ -33,6 +33,9 @@ class TForm5 : public QWidget {
     QLabel* Label11;
     QLabel* Label10;
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     QWidget* mainWindow_;
 };

@@ -115,7 +115,7 @@ def check(game, source, out_dir, width, height, scale):
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=scale)
         env.pop("QT_SCREEN_SCALE_FACTORS", None)
         app = subprocess.Popen([exe], cwd=work, env=env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
+                               stderr=None if os.environ.get("ONLY") else subprocess.DEVNULL)
         found = wait_for(display, env, TITLE)
         if not found:
             return [name + ": the main window never appeared"]

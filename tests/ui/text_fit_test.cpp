@@ -66,5 +66,29 @@ TEST_F(TextFitTest, CountersKeepTheGapOfTheLayout) {
     }
 }
 
+TEST_F(TextFitTest, EveryCountUpToTheTopStaysWholeInsideTheCountersPanel) {
+    const QWidget* panel = testing::Find<QWidget>(*form, "SpeedButton3");
+    const QRect inside = panel->geometry().adjusted(2, 2, -2, -2);
+    for (const char* count : {"0", "3", "99999", "999999", "2147483647"}) {
+        for (bool moves : {true, false}) {
+            form->SetMovesLabel(moves ? count : "0");
+            form->SetLinesLabel(moves ? "3" : count);
+            for (auto [caption, counter] : {std::pair{Label("Label2"), Label("Label4")},
+                                            std::pair{Label("Label3"), Label("Label5")}}) {
+                const std::string what = counter->text().toStdString();
+                const QFontMetrics metrics(counter->font());
+                EXPECT_GE(counter->width(), metrics.horizontalAdvance(counter->text())) << what;
+                EXPECT_TRUE(inside.contains(counter->geometry())) << what;
+                EXPECT_TRUE(inside.contains(caption->geometry())) << what;
+                const QRect captionInk(
+                    caption->pos(),
+                    QSize(metrics.horizontalAdvance(caption->text()), caption->height()));
+                EXPECT_FALSE(captionInk.intersects(counter->geometry())) << what;
+            }
+            EXPECT_FALSE(Label("Label4")->geometry().intersects(Label("Label3")->geometry()));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tambly
