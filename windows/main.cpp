@@ -7,6 +7,7 @@
 
 #include "storage/file_io.h"
 #include "storage/settings_file.h"
+#include "ui/interface_font.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
 #include "windows/about_form.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
     tambly::LetOversizeWritesFail();
     QApplication app(argc, argv);
     tambly::SetUpDesktopIdentity();
+    tambly::UseInterfaceFace();
     // Closing the main window ends the program even while the records, About
     // or Help window is still open.
     QApplication::setQuitOnLastWindowClosed(false);

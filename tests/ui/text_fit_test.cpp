@@ -6,8 +6,13 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "tests/support/fake_audio.h"
 #include "tests/support/find_control.h"
 #include "tests/support/shown_main_window.h"
 #include "ui/board_view.h"
@@ -88,6 +93,34 @@ TEST_F(TextFitTest, EveryCountUpToTheTopStaysWholeInsideTheCountersPanel) {
             EXPECT_FALSE(Label("Label4")->geometry().intersects(Label("Label3")->geometry()));
         }
     }
+}
+
+// As the program sets it up, the face first and the windows after: one face
+// for the labels, the menus and the boxes, and every menu item still whole.
+TEST(InterfaceFaceTest, MenusAndMessageBoxesShareTheLabelsFace) {
+    const QFont before = QApplication::font();
+    UseInterfaceFace();
+    QTemporaryDir dir;
+    TForm1 form(dir.filePath(QStringLiteral("kelvor.ini")),
+                std::make_unique<testing::SilentOutput>());
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Тамбли 2.0 beta"),
+                    QStringLiteral("Игра сохранена!"));
+    EXPECT_EQ(QFontInfo(box.font()).family().toStdString(), std::string(kInterfaceFamily));
+    EXPECT_EQ(QFontInfo(form.menuBar()->font()).family().toStdString(),
+              std::string(kInterfaceFamily));
+    for (QAction* title : form.menuBar()->actions()) {
+        QMenu* menu = title->menu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(QFontInfo(menu->font()).family().toStdString(), std::string(kInterfaceFamily))
+            << title->text().toStdString();
+        const QFontMetrics metrics(menu->font());
+        for (QAction* item : menu->actions()) {
+            if (item->isSeparator()) continue;
+            EXPECT_GE(menu->actionGeometry(item).width(), metrics.horizontalAdvance(item->text()))
+                << item->text().toStdString();
+        }
+    }
+    QApplication::setFont(before);
 }
 
 }  // namespace
