@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
+#include "ui/frame_on_top.h"
 #include "ui/hand_layout.h"
 #include "windows/show_over_main.h"
 
@@ -80,6 +81,7 @@ TForm5::TForm5(QWidget* mainWindow)
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setPlainText(HelpRulesLines().join(QLatin1Char('\n')));
+    KeepFrameOnTop(Memo1);
 
     TabSheet3 = new QWidget;
     TabSheet3->setObjectName(QStringLiteral("TabSheet3"));

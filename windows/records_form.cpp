@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "storage/records_file.h"
+#include "ui/frame_on_top.h"
 #include "ui/hand_layout.h"
 #include "ui/message_boxes.h"
 #include "windows/show_over_main.h"
@@ -33,6 +34,7 @@ TForm3::TForm3(QWidget* mainWindow, const QString& recordsPath, std::unique_ptr<
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(8, 40, 272, 136);
+    KeepFrameOnTop(ListBox1);
     ListBox1->setSortingEnabled(false);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setUniformItemSizes(true);
