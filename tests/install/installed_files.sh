@@ -22,6 +22,9 @@ for size in 16 32 48 64 128 256; do
     png="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
     check "icon ${size}px" bash -c "identify -format '%wx%h' '$png' | grep -qx '${size}x${size}'"
 done
+# The task bar's size is drawn pixel by pixel, not shrunk into a blur: its
+# five colours and clear, nothing blended between them.
+check "icon 16px on whole pixels" bash -c "[ \"\$(convert '$prefix/share/icons/hicolor/16x16/apps/$id.png' -format %k info:)\" -le 6 ]"
 check "scalable icon" bash -c "grep -q '<svg' '$prefix/share/icons/hicolor/scalable/apps/$id.svg'"
 check "sound module" test -f "$prefix/lib/games/tambly/tambly_sound.so"
 check "manual page with the Russian ones" bash -c "zcat '$prefix/share/man/ru/man6/tambly.6.gz' | grep -q '^.TH TAMBLY 6'"
