@@ -9,6 +9,8 @@ settings, its two counters above the status bar, and then the records, About
 and Help windows opened from the menu. Screenshots stay in the given folder.
 
 Usage: window_manager_fit.py <tambly executable> <source dir (holds Data/)> <folder for the screenshots>
+With ONLY=<text> in the environment, only the cases whose name ("1366x768-3")
+holds that text run.
 """
 
 import os
@@ -115,7 +117,7 @@ def check(game, source, out_dir, width, height, scale):
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=scale)
         env.pop("QT_SCREEN_SCALE_FACTORS", None)
         app = subprocess.Popen([exe], cwd=work, env=env, stdout=subprocess.DEVNULL,
-                               stderr=None if os.environ.get("ONLY") else subprocess.DEVNULL)
+                               stderr=subprocess.DEVNULL)
         found = wait_for(display, env, TITLE)
         if not found:
             return [name + ": the main window never appeared"]
