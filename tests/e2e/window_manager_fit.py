@@ -20,6 +20,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from click_pair import find_board, pixel, screenshot  # noqa: E402
+from report import report  # noqa: E402
 from xserver import portable_game, start_openbox, start_xvfb, wait_for_server  # noqa: E402
 
 # The screens and scales where the frame pushed a window off the screen, and
@@ -164,13 +165,7 @@ def main():
     failures = []
     for width, height, scale in CASES:
         failures += check(game, source, out_dir, width, height, scale)
-    for f in failures:
-        print("FAIL:", f)
-    print("screenshots in", out_dir)
-    if failures:
-        return 1
-    print("%d screens passed, 0 failed" % len(CASES))
-    return 0
+    return report(failures, len(CASES), "screens", out_dir)
 
 
 if __name__ == "__main__":
