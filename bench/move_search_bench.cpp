@@ -31,7 +31,7 @@ void Prepare(Game& g, Board board) {
 
 void BM_FastSearch(benchmark::State& state) {
     NullHost host;
-    Game g(host);
+    Game g(host, host);
     Prepare(g, static_cast<Board>(state.range(0)));
     for (auto _ : state) {
         benchmark::DoNotOptimize(g.FindMoves());
@@ -41,7 +41,7 @@ void BM_FastSearch(benchmark::State& state) {
 
 void BM_ExhaustiveSearch(benchmark::State& state) {
     NullHost host;
-    Game g(host);
+    Game g(host, host);
     Prepare(g, static_cast<Board>(state.range(0)));
     for (auto _ : state) {
         benchmark::DoNotOptimize(testing::ExhaustiveSearch(g));

@@ -1,11 +1,12 @@
 #pragma once
-// A host that does nothing, so benchmarks measure the rules alone.
+// A host and canvas that do nothing, so benchmarks measure the rules alone.
 
+#include "game/board_canvas.h"
 #include "game/game_host.h"
 
 namespace tambly::bench {
 
-class NullHost : public GameHost {
+class NullHost : public GameHost, public BoardCanvas {
   public:
     void DrawSprite(int, int, Frame) override {}
     void DrawDigit(int, int, int) override {}
@@ -19,15 +20,12 @@ class NullHost : public GameHost {
     void SetMessage(const std::string&) override {}
     void SetMessageColour(MessageColour) override {}
     void SetStatusText(const std::string&) override {}
-    void SetMovesLabel(const std::string&) override {}
-    void SetLinesLabel(const std::string&) override {}
-    std::string MovesLabel() const override { return "0"; }
-    std::string LinesLabel() const override { return "3"; }
-    void StartTimer1() override {}
-    void StopTimer1() override {}
-    void StartTimer2() override {}
-    void StopTimer2() override {}
-    void PlayCue(const std::string&) override {}
+    void ShowCounters(std::int32_t, std::int32_t) override {}
+    void StartBlinkTimer() override {}
+    void StopBlinkTimer() override {}
+    void StartSlideTimer() override {}
+    void StopSlideTimer() override {}
+    void PlayCue(Cue) override {}
     void AddRecordsEntry(const std::string&) override {}
     void ShowInfo(const std::string&) override {}
     std::string AskName(const std::string&, const std::string&, const std::string& s) override {

@@ -8,32 +8,28 @@
 #include <random>
 
 #include "tests/game/random_boards.h"
-#include "ui/main_window.h"
+#include "tests/support/game_window.h"
 
 namespace tambly::bench {
 namespace {
 
-class SilentOutput : public AudioOutput {
-  public:
-    bool available() const override { return false; }
-    bool play(const QString&, QString*) override { return true; }
-};
-
 struct Window {
     QTemporaryDir dir;
-    TForm1 form{dir.filePath(QStringLiteral("kelvor.ini")), std::make_unique<SilentOutput>()};
+    testing::DialogLog boxes;
+    testing::GameWindow game{dir.path(), boxes};
+    Game& Rules() { return game.session.Rules(); }
 };
 
 void BM_RefreshBoardFull(benchmark::State& state) {
     Window w;
     std::mt19937 rng(3);
-    testing::FillRandomBoard(w.form.game(), rng, testing::BoardShape::Full);
-    for (auto _ : state) w.form.game().RefreshBoard();
+    testing::FillRandomBoard(w.Rules(), rng, testing::BoardShape::Full);
+    for (auto _ : state) w.Rules().RefreshBoard();
 }
 
 void BM_BlinkFrame(benchmark::State& state) {
     Window w;
-    Game& g = w.form.game();
+    Game& g = w.Rules();
     g.FirstPick = {8, 3};
     g.SecondPick = {9, 3};
     int row = 0;

@@ -7,7 +7,7 @@
 
 namespace tambly {
 
-Game::Game(GameHost& host) : host_(host) {}
+Game::Game(GameHost& host, BoardCanvas& canvas) : host_(host), canvas_(canvas) {}
 
 TPoint Game::FindLastCell() const {
     for (int line = kLines; line >= 1; --line)
@@ -36,33 +36,33 @@ void Game::NewBoard() {
 }
 
 void Game::DrawSprite(TPoint p, Frame frame) {
-    if (IsOnBoard(p)) host_.DrawSprite(p.X, p.Y, frame);
+    if (IsOnBoard(p)) canvas_.DrawSprite(p.X, p.Y, frame);
 }
 
 void Game::DrawCell(TPoint p, Frame frame) {
     if (!IsOnBoard(p)) return;
     const int digit = Cells[p.X][p.Y].Digit;
-    host_.DrawSprite(p.X, p.Y, digit == 0 ? EmptyFrame : frame);
-    if (digit != 0) host_.DrawDigit(p.X, p.Y, digit);
+    canvas_.DrawSprite(p.X, p.Y, digit == 0 ? EmptyFrame : frame);
+    if (digit != 0) canvas_.DrawDigit(p.X, p.Y, digit);
 }
 
 void Game::DrawBlinkFrame(TPoint p, int kind, int row) {
     if (!IsOnBoard(p)) return;
-    host_.DrawBlinkFrame(p.X, p.Y, kind, row);
+    canvas_.DrawBlinkFrame(p.X, p.Y, kind, row);
     const int digit = Cells[p.X][p.Y].Digit;
-    if (digit != 0) host_.DrawDigit(p.X, p.Y, digit);
+    if (digit != 0) canvas_.DrawDigit(p.X, p.Y, digit);
 }
 
 void Game::StopBlink() {
     if (!BlinkRunning) return;
     BlinkRunning = false;
-    host_.StopTimer1();
+    host_.StopBlinkTimer();
 }
 
 void Game::StopSlide() {
     if (!SlideRunning) return;
     SlideRunning = false;
-    host_.StopTimer2();
+    host_.StopSlideTimer();
 }
 
 void Game::StopAnimations() {

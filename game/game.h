@@ -1,13 +1,15 @@
 #pragma once
 // The one front door to the state of a running game: the Board, the variables
 // beside it, the move journal with its undo stack, and every rule that reads or
-// writes them. Screen, sound, records and dialogs are reached only through the
-// GameHost given at construction.
+// writes them. The Board is drawn on the BoardCanvas, and the commands on
+// offer, the message, sound, records and dialogs are reached only through the
+// GameHost, both given at construction.
 
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "game/board_canvas.h"
 #include "game/board_snapshot.h"
 #include "game/game_host.h"
 #include "game/point_list.h"
@@ -37,7 +39,7 @@ class Game {
     // Slide ticks: twelve drawing ticks, the thirteenth shifts the lines.
     static constexpr int kSlideEndFrame = 13;
 
-    explicit Game(GameHost& host);
+    Game(GameHost& host, BoardCanvas& canvas);
 
     // --- The Board and the game-wide state -------------------------------
     // Cells[column][line], both 1-based; row and column 0 are never used.
@@ -150,6 +152,7 @@ class Game {
     void StopSlide();
 
     GameHost& host_;
+    BoardCanvas& canvas_;
 };
 
 }  // namespace tambly

@@ -1,12 +1,14 @@
 #pragma once
-// Everything the rules need from the outside world: drawing into the board image,
-// the window's controls, timers, sound, records and dialogs. The main window
-// implements it; tests use a recording fake, so they can see exactly what the
-// player would see and hear.
+// Everything the rules need from the outside world besides the board canvas:
+// which commands the player has, the message and the counters, the blink and
+// slide timers, sound, records and dialogs. The game session implements it;
+// tests use a recording fake, so they can see exactly what the player would
+// see and hear.
 
+#include <cstdint>
 #include <string>
 
-#include "game/types.h"
+#include "game/cue.h"
 
 namespace tambly {
 
@@ -16,40 +18,31 @@ class GameHost {
   public:
     virtual ~GameHost() = default;
 
-    // Board image. Positions passed here are always cells of the Board.
-    virtual void DrawSprite(int column, int line, Frame frame) = 0;
-    // Lays a digit 1..9 over whatever the cell shows (never called for 0).
-    virtual void DrawDigit(int column, int line, int digit) = 0;
-    // Blink sheet frame `row` of column `kind`, scaled into the cell's 25 x 25 pixels.
-    virtual void DrawBlinkFrame(int column, int line, int kind, int row) = 0;
-    // Line-removal slide: copy the board image from y = removedLineTop down into the
-    // slide bitmap and put a row of empty cells under it ...
-    virtual void SlideCapture(int removedLineTop) = 0;
-    // ... and draw the slide bitmap onto the board image with its top at y.
-    virtual void SlideDraw(int y) = 0;
-    // Show what has been drawn before returning.
+    // Show what has been drawn on the board canvas before returning.
     virtual void RepaintNow() = 0;
 
-    virtual void SetBoardEnabled(bool on) = 0;    // Image2
-    virtual void SetRewriteEnabled(bool on) = 0;  // SpeedButton1
-    virtual void SetUndoEnabled(bool on) = 0;     // SpeedButton2
+    // Whether the player may click the board, rewrite, undo.
+    virtual void SetBoardEnabled(bool on) = 0;
+    virtual void SetRewriteEnabled(bool on) = 0;
+    virtual void SetUndoEnabled(bool on) = 0;
 
-    virtual void SetMessage(const std::string& text) = 0;     // Label1 text
-    virtual void SetMessageColour(MessageColour c) = 0;       // Label1 font colour
-    virtual void SetStatusText(const std::string& text) = 0;  // status panel 0
+    // The one-line message beside the board and its colour.
+    virtual void SetMessage(const std::string& text) = 0;
+    virtual void SetMessageColour(MessageColour c) = 0;
+    // The first panel of the status bar.
+    virtual void SetStatusText(const std::string& text) = 0;
+    // The counters as the player sees them. They change only here, so while a
+    // crossed-out pair blinks they still show the moves before it.
+    virtual void ShowCounters(std::int32_t movesMade, std::int32_t linesWritten) = 0;
 
-    // The counters Label4 (moves) and Label5 (lines).
-    virtual void SetMovesLabel(const std::string& text) = 0;
-    virtual void SetLinesLabel(const std::string& text) = 0;
-    virtual std::string MovesLabel() const = 0;
-    virtual std::string LinesLabel() const = 0;
+    // Timer1: the blink, a tick every 100 ms. Starting it while it runs keeps its period.
+    virtual void StartBlinkTimer() = 0;
+    virtual void StopBlinkTimer() = 0;
+    // Timer2: the slide of a removed line, a tick every 20 ms.
+    virtual void StartSlideTimer() = 0;
+    virtual void StopSlideTimer() = 0;
 
-    virtual void StartTimer1() = 0;  // blink, 100 ms
-    virtual void StopTimer1() = 0;
-    virtual void StartTimer2() = 0;  // slide, 20 ms
-    virtual void StopTimer2() = 0;
-
-    virtual void PlayCue(const std::string& name) = 0;
+    virtual void PlayCue(Cue cue) = 0;
     virtual void AddRecordsEntry(const std::string& entry) = 0;
 
     virtual void ShowInfo(const std::string& text) = 0;

@@ -35,7 +35,7 @@ void Game::Undo() {
                 static_cast<std::int8_t>(MoveJournal.Values[i] & kCellValueMask);
     }
     --UndoTop;
-    host_.PlayCue("back");
+    host_.PlayCue(Cue::Back);
     host_.SetStatusText("");
     host_.SetMessage("");
     RefreshBoard();

@@ -9,7 +9,7 @@ void Game::BoardMouseDown(int x, int y) {
     if (!BoardTakesClicks()) return;
     PressedCell = {PixelToCell(x), PixelToCell(y)};
     if (DigitAt(PressedCell) == 0 || PressedCell == FirstPick) return;
-    host_.PlayCue("write");
+    host_.PlayCue(Cue::Write);
     DrawCell(PressedCell, PressedFrame);
 }
 

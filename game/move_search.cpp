@@ -42,14 +42,14 @@ void Game::CheckMoves() {
         SecondPick = found.B;
         AnimKind = HintColumn;
         AnimFrame = 0;
-        host_.PlayCue("Hint");
+        host_.PlayCue(Cue::Hint);
         BlinkRunning = true;
-        host_.StartTimer1();
+        host_.StartBlinkTimer();
         // Like the blink of a judged pair, the hint takes no clicks; the
         // refresh at its end gives the board back.
         host_.SetBoardEnabled(false);
     } else {
-        host_.PlayCue("non_down");
+        host_.PlayCue(Cue::NonDown);
     }
     const std::string text = MovesLeftText(n);
     host_.SetMessageColour(MessageColour::Green);

@@ -78,10 +78,10 @@ void Game::StartFeedback(bool cleared) {
     AnimKind = cleared ? ClearedColumn : RejectedColumn;
     AnimFrame = 0;
     BlinkRunning = true;
-    host_.StartTimer1();
+    host_.StartBlinkTimer();
     host_.SetBoardEnabled(false);
     host_.SetRewriteEnabled(false);
-    host_.PlayCue(cleared ? "Destroy" : "NonDestroy");
+    host_.PlayCue(cleared ? Cue::Destroy : Cue::NonDestroy);
 }
 
 }  // namespace tambly

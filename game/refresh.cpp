@@ -17,8 +17,7 @@ void Game::RefreshBoard() {
     }
     host_.SetBoardEnabled(true);
     host_.SetRewriteEnabled(true);
-    host_.SetMovesLabel(std::to_string(MovesMade));
-    host_.SetLinesLabel(std::to_string(LinesWritten));
+    host_.ShowCounters(MovesMade, LinesWritten);
     if (UndoTop == 0) host_.SetUndoEnabled(false);
     CheckWin();
 }
@@ -37,12 +36,12 @@ void Game::FindEmptyLine() {
 }
 
 void Game::StartLineRemoval(std::int32_t line) {
-    host_.PlayCue("Del_line");
+    host_.PlayCue(Cue::DelLine);
     RemovedLineTop = CellToPixel(line + 1);
-    host_.SlideCapture(RemovedLineTop);
+    canvas_.SlideCapture(RemovedLineTop);
     AnimFrame = 1;
     SlideRunning = true;
-    host_.StartTimer2();
+    host_.StartSlideTimer();
 }
 
 void Game::Timer2Timer() {
@@ -52,7 +51,7 @@ void Game::Timer2Timer() {
         ShiftLinesUp(PixelToCell(RemovedLineTop) - 1);
         return;
     }
-    host_.SlideDraw(RemovedLineTop - 1 - 2 * AnimFrame);
+    canvas_.SlideDraw(RemovedLineTop - 1 - 2 * AnimFrame);
     ++AnimFrame;
 }
 
@@ -69,12 +68,14 @@ void Game::ShiftLinesUp(std::int32_t line) {
 void Game::CheckWin() {
     if (FindLastCell() != kNoCell) return;
     UndoTop = 0;
-    host_.PlayCue("Win");
-    const std::string lines = host_.LinesLabel();
+    host_.PlayCue(Cue::Win);
+    // The counters as the player sees them: RefreshBoard, the only caller,
+    // has just shown these very values.
+    const std::string lines = std::to_string(LinesWritten);
     const std::string name =
         host_.AskName("Поздравляем вы выиграли!!!",
                       "Ваш рекорд " + lines + " строк.\rВведите Ваше имя:", "Игрок");
-    host_.AddRecordsEntry(RecordsEntry(name, lines, host_.MovesLabel()));
+    host_.AddRecordsEntry(RecordsEntry(name, lines, std::to_string(MovesMade)));
     // A won game has nothing left to rewrite; the button stays off until the
     // Board holds digits again.
     host_.SetRewriteEnabled(false);

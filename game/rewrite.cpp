@@ -20,7 +20,7 @@ void Game::Rewrite() {
             if (Cells[column][line].Digit > 0) ++n;
 
     if (CellToIndex(LastCell) + n > kCellCount) {
-        host_.PlayCue("Game_over");
+        host_.PlayCue(Cue::GameOver);
         host_.ShowInfo("Увы, но вы проиграли:(\rНевозможно переписать т.к. вы переполнили поле.");
         return;
     }
@@ -30,7 +30,7 @@ void Game::Rewrite() {
     DrawSprite(end, RangeEndFrame);
     host_.RepaintNow();
     host_.Pause(kMarkPauseMs);
-    host_.PlayCue("down");
+    host_.PlayCue(Cue::Down);
 
     LinesWritten = CounterPlus(LinesWritten, end.Y - LastCell.Y);
 

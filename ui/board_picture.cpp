@@ -44,7 +44,7 @@ constexpr int kBytesPerPixel = 4;
 
 // The pictures are treated like bitmaps on a white canvas: whatever the file
 // leaves transparent, and whatever it lacks of the expected size, is white.
-QImage flattenOnWhite(const QImage& picture, int width, int height) {
+QImage FlattenOnWhite(const QImage& picture, int width, int height) {
     QImage canvas(width, height, kOpaqueFormat);
     canvas.fill(Qt::white);
     if (!picture.isNull()) {
@@ -56,7 +56,7 @@ QImage flattenOnWhite(const QImage& picture, int width, int height) {
     return canvas;
 }
 
-QImage scaledTo(const QImage& picture, int width, int height, Qt::TransformationMode mode) {
+QImage ScaledTo(const QImage& picture, int width, int height, Qt::TransformationMode mode) {
     if (picture.width() == width && picture.height() == height) return picture;
     return picture.scaled(width, height, Qt::IgnoreAspectRatio, mode)
         .convertToFormat(kOpaqueFormat);
@@ -84,7 +84,7 @@ QImage MakeBoardImage(int width, int height) {
 
 // Copies the `from` rectangle of `source` to `target` with its top-left at
 // (x, y); both rectangles are clipped to their pictures. Device pixels.
-void copyPixels(QImage& target, int x, int y, const QImage& source, QRect from) {
+void CopyPixels(QImage& target, int x, int y, const QImage& source, QRect from) {
     const QRect available = from & source.rect();
     if (available.isEmpty()) return;
     x += available.x() - from.x();
@@ -108,7 +108,7 @@ void copyPixels(QImage& target, int x, int y, const QImage& source, QRect from) 
 
 // Multiplies all four channels of a pixel by alpha / 255, two channels per
 // multiplication: the digit blend runs for every ink pixel of a full redraw.
-inline QRgb multiplyByAlpha(QRgb pixel, uint alpha) {
+inline QRgb MultiplyByAlpha(QRgb pixel, uint alpha) {
     uint redBlue = (pixel & 0x00FF00FFu) * alpha;
     redBlue = ((redBlue + ((redBlue >> 8) & 0x00FF00FFu) + 0x00800080u) >> 8) & 0x00FF00FFu;
     uint alphaGreen = ((pixel >> 8) & 0x00FF00FFu) * alpha;
@@ -123,25 +123,25 @@ BoardPicture::BoardPicture(const QImage& cellStrip, const QImage& blinkSheet,
     : dpr_(devicePixelRatio > 0 ? devicePixelRatio : 1.0),
       lineWidth_(std::max(1, static_cast<int>(std::floor(dpr_)))),
       narrowestCell_(static_cast<int>(std::floor(kCellPitch * dpr_))),
-      digitFont_(makeDigitFont()) {
-    const int stripScale = artScale(cellStrip);
+      digitFont_(MakeDigitFont()) {
+    const int stripScale = ArtScale(cellStrip);
     const int stripFrame = kFrameSize * stripScale;
-    const QImage strip = flattenOnWhite(cellStrip, kStripWidth * stripScale, stripFrame);
+    const QImage strip = FlattenOnWhite(cellStrip, kStripWidth * stripScale, stripFrame);
     for (int k = 0; k < static_cast<int>(strip_.size()); ++k) {
-        strip_[static_cast<std::size_t>(k)] =
-            sizedFrames(strip.copy(k * stripFrame, 0, stripFrame, stripFrame), stripScale, false);
+        strip_[static_cast<std::size_t>(k)] = MakeSizedFrames(
+            strip.copy(k * stripFrame, 0, stripFrame, stripFrame), stripScale, false);
     }
 
     blinkSheet_ = blinkSheet;
 
-    board_ = MakeBoardImage(toDevice(kBoardImageWidth), toDevice(kBoardImageHeight));
+    board_ = MakeBoardImage(ToDevice(kBoardImageWidth), ToDevice(kBoardImageHeight));
     board_.setDevicePixelRatio(dpr_);
     board_.fill(Qt::white);
-    renderGlyphs();
+    RenderGlyphs();
 }
 
-BoardPicture::SizedFrames BoardPicture::sizedFrames(const QImage& frame, int scale,
-                                                    bool forBlink) const {
+BoardPicture::SizedFrames BoardPicture::MakeSizedFrames(const QImage& frame, int scale,
+                                                        bool forBlink) const {
     SizedFrames sized;
     for (int wider = 0; wider < 2; ++wider) {
         for (int taller = 0; taller < 2; ++taller) {
@@ -150,9 +150,9 @@ BoardPicture::SizedFrames BoardPicture::sizedFrames(const QImage& frame, int sca
             QImage& target = sized[static_cast<std::size_t>(2 * wider + taller)];
             if (dpr_ == 1.0 && scale == 1) {
                 // At 1x the frames stay pixel-exact copies of the art.
-                target = forBlink ? scaledTo(frame, width, height, Qt::FastTransformation) : frame;
+                target = forBlink ? ScaledTo(frame, width, height, Qt::FastTransformation) : frame;
             } else {
-                const QImage drawn = deviceFrame(frame, scale, width, height);
+                const QImage drawn = DeviceFrame(frame, scale, width, height);
                 target = forBlink ? drawn.copy(0, 0, width, height) : drawn;
             }
         }
@@ -160,7 +160,7 @@ BoardPicture::SizedFrames BoardPicture::sizedFrames(const QImage& frame, int sca
     return sized;
 }
 
-QImage BoardPicture::deviceFrame(const QImage& frame, int scale, int width, int height) const {
+QImage BoardPicture::DeviceFrame(const QImage& frame, int scale, int width, int height) const {
     // Nine pieces: the four border lines and corners of the art (`scale`
     // pixels thick) are stretched along the line only, to exactly lineWidth_
     // across; the inside is resampled smoothly to what is left. Art drawn at
@@ -184,23 +184,23 @@ QImage BoardPicture::deviceFrame(const QImage& frame, int scale, int width, int 
     return target;
 }
 
-const QImage& BoardPicture::frameFor(const SizedFrames& frames, int x, int y) const {
-    const int wider = qBound(0, toDevice(x + kCellPitch) - toDevice(x) - narrowestCell_, 1);
-    const int taller = qBound(0, toDevice(y + kCellPitch) - toDevice(y) - narrowestCell_, 1);
+const QImage& BoardPicture::FrameFor(const SizedFrames& frames, int x, int y) const {
+    const int wider = qBound(0, ToDevice(x + kCellPitch) - ToDevice(x) - narrowestCell_, 1);
+    const int taller = qBound(0, ToDevice(y + kCellPitch) - ToDevice(y) - narrowestCell_, 1);
     return frames[static_cast<std::size_t>(2 * wider + taller)];
 }
 
-BoardPicture BoardPicture::fromResources(qreal devicePixelRatio) {
+BoardPicture BoardPicture::FromResources(qreal devicePixelRatio) {
     return BoardPicture(ArtForRatio(QStringLiteral(":/images/cell_strip.png"), devicePixelRatio),
                         ArtForRatio(QStringLiteral(":/images/blink_sheet.png"), devicePixelRatio),
                         devicePixelRatio);
 }
 
-int BoardPicture::artScale(const QImage& picture) {
+int BoardPicture::ArtScale(const QImage& picture) {
     return std::clamp(static_cast<int>(std::lround(picture.devicePixelRatio())), 1, 3);
 }
 
-QFont BoardPicture::makeDigitFont() {
+QFont BoardPicture::MakeDigitFont() {
     // The classic look is an 11-pixel bold sans-serif; DejaVu Sans is on every
     // Debian desktop, and "Sans" lets fontconfig pick the nearest one elsewhere.
     const QString family = QFontDatabase::families().contains(QStringLiteral("DejaVu Sans"))
@@ -213,15 +213,15 @@ QFont BoardPicture::makeDigitFont() {
     return font;
 }
 
-int BoardPicture::toDevice(int logical) const {
+int BoardPicture::ToDevice(int logical) const {
     return static_cast<int>(std::lround(logical * dpr_));
 }
 
-bool BoardPicture::isOnBoard(int column, int line) {
+bool BoardPicture::IsOnBoard(int column, int line) {
     return column >= 1 && column <= kColumns && line >= 1 && line <= kLines;
 }
 
-void BoardPicture::renderGlyphs() {
+void BoardPicture::RenderGlyphs() {
     // Each digit is rendered once, at the device pixel ratio, into a transparent
     // cell-sized picture; drawing a digit is then only a blend of its ink.
     // A digit is one glyph at the pen position, so it is drawn as a glyph run:
@@ -255,22 +255,30 @@ void BoardPicture::renderGlyphs() {
 }
 
 void BoardPicture::DrawSprite(int column, int line, Frame frame) {
-    if (!isOnBoard(column, line)) return;
+    if (!IsOnBoard(column, line)) return;
     const auto index = static_cast<std::size_t>(frame);
     if (index >= strip_.size()) return;
     const int x = CellToPixel(column);
     const int y = CellToPixel(line);
-    const QImage& sprite = frameFor(strip_[index], x, y);
-    copyPixels(board_, toDevice(x), toDevice(y), sprite, sprite.rect());
+    const QImage& sprite = FrameFor(strip_[index], x, y);
+    CopyPixels(board_, ToDevice(x), ToDevice(y), sprite, sprite.rect());
+    changed_ |= QRect(x, y, kFrameSize, kFrameSize);
+}
+
+QRect BoardPicture::TakeChanged() {
+    const QRect changed = changed_ & QRect(0, 0, kBoardImageWidth, kBoardImageHeight);
+    changed_ = QRect();
+    return changed;
 }
 
 void BoardPicture::DrawDigit(int column, int line, int digit) {
-    if (!isOnBoard(column, line) || digit < 1 || digit > 9) return;
+    if (!IsOnBoard(column, line) || digit < 1 || digit > 9) return;
     const Glyph& glyph = glyphs_[static_cast<std::size_t>(digit)];
-    const int left = toDevice(CellToPixel(column));
-    const int top = toDevice(CellToPixel(line));
+    const int left = ToDevice(CellToPixel(column));
+    const int top = ToDevice(CellToPixel(line));
     const QRect placed = glyph.ink.translated(left, top) & board_.rect();
     if (placed.isEmpty()) return;
+    changed_ |= QRect(CellToPixel(column), CellToPixel(line), kCellPitch, kCellPitch);
 
     uchar* bits = board_.bits();
     const qsizetype stride = board_.bytesPerLine();
@@ -282,64 +290,66 @@ void BoardPicture::DrawDigit(int column, int line, int digit) {
             const QRgb ink = source[x - left];
             const uint alpha = qAlpha(ink);
             if (alpha == 0) continue;
-            target[x] = ink + multiplyByAlpha(target[x], 255 - alpha);
+            target[x] = ink + MultiplyByAlpha(target[x], 255 - alpha);
         }
     }
 }
 
-void BoardPicture::makeBlinkFrames() {
+void BoardPicture::MakeBlinkFrames() {
     // A blink frame goes into the cell's own 25 x 25 pixels, one pixel smaller
     // than it is drawn, so the neighbours' border lines around it survive.
-    const int sheetScale = artScale(blinkSheet_);
+    const int sheetScale = ArtScale(blinkSheet_);
     const int sheetFrame = kFrameSize * sheetScale;
     const QImage sheet =
-        flattenOnWhite(blinkSheet_, kSheetWidth * sheetScale, kSheetHeight * sheetScale);
+        FlattenOnWhite(blinkSheet_, kSheetWidth * sheetScale, kSheetHeight * sheetScale);
     for (int kind = 0; kind < kSheetColumns; ++kind) {
         for (int row = 0; row < kSheetRows; ++row) {
             const QImage frame =
                 sheet.copy(kind * sheetFrame, row * sheetFrame, sheetFrame, sheetFrame);
             blink_[static_cast<std::size_t>(kind * kSheetRows + row)] =
-                sizedFrames(frame, sheetScale, true);
+                MakeSizedFrames(frame, sheetScale, true);
         }
     }
     blinkSheet_ = QImage();
 }
 
 void BoardPicture::DrawBlinkFrame(int column, int line, int kind, int row) {
-    if (!isOnBoard(column, line) || kind < 0 || kind >= kSheetColumns || row < 0) return;
-    if (blink_[0][0].isNull()) makeBlinkFrames();
+    if (!IsOnBoard(column, line) || kind < 0 || kind >= kSheetColumns || row < 0) return;
+    if (blink_[0][0].isNull()) MakeBlinkFrames();
     // Row 4, the blink's fifth frame, lies below the sheet: it keeps row 3.
     const int shown = row < kSheetRows ? row : kSheetRows - 1;
     const int x = CellToPixel(column);
     const int y = CellToPixel(line);
     const QImage& frame =
-        frameFor(blink_[static_cast<std::size_t>(kind * kSheetRows + shown)], x, y);
-    copyPixels(board_, toDevice(x), toDevice(y), frame, frame.rect());
+        FrameFor(blink_[static_cast<std::size_t>(kind * kSheetRows + shown)], x, y);
+    CopyPixels(board_, ToDevice(x), ToDevice(y), frame, frame.rect());
+    changed_ |= QRect(x, y, kCellPitch, kCellPitch);
 }
 
 void BoardPicture::SlideCapture(int removedLineTop) {
     const int top = qBound(0, removedLineTop, kBoardImageHeight);
-    const int deviceTop = toDevice(top);
+    const int deviceTop = ToDevice(top);
     // As large as the board itself, so it is made at the first slide only.
     if (slide_.isNull()) {
-        slide_ = QImage(toDevice(kBoardImageWidth), toDevice(kSlideHeight), kOpaqueFormat);
+        slide_ = QImage(ToDevice(kBoardImageWidth), ToDevice(kSlideHeight), kOpaqueFormat);
         slide_.setDevicePixelRatio(dpr_);
         slide_.fill(Qt::white);
     }
-    copyPixels(slide_, 0, 0, board_,
+    CopyPixels(slide_, 0, 0, board_,
                QRect(0, deviceTop, board_.width(), board_.height() - deviceTop));
     // Nine empty frames, each one cell further right and hiding the right
     // border of the one before; the board clips the last one's. They take the
     // cell sizes of the board's last line, the one they are to become.
-    const int stripTop = toDevice(kBoardImageHeight - top);
+    const int stripTop = ToDevice(kBoardImageHeight - top);
     for (int i = 1; i <= kColumns; ++i) {
-        const QImage& empty = frameFor(strip_[0], CellToPixel(i), CellToPixel(kLines));
-        copyPixels(slide_, toDevice(CellToPixel(i)), stripTop, empty, empty.rect());
+        const QImage& empty = FrameFor(strip_[0], CellToPixel(i), CellToPixel(kLines));
+        CopyPixels(slide_, ToDevice(CellToPixel(i)), stripTop, empty, empty.rect());
     }
 }
 
 void BoardPicture::SlideDraw(int y) {
-    copyPixels(board_, 0, toDevice(y), slide_, slide_.rect());
+    CopyPixels(board_, 0, ToDevice(y), slide_, slide_.rect());
+    changed_ |= QRect(0, y, kBoardImageWidth, kBoardImageHeight - y);
 }
 
 }  // namespace tambly

@@ -19,6 +19,7 @@
 #include <QRect>
 #include <array>
 
+#include "game/board_canvas.h"
 #include "game/types.h"
 
 namespace tambly {
@@ -27,7 +28,7 @@ namespace tambly {
 inline constexpr int kBoardImageWidth = kColumns * kCellPitch;
 inline constexpr int kBoardImageHeight = kLines * kCellPitch;
 
-class BoardPicture {
+class BoardPicture : public BoardCanvas {
   public:
     // cellStrip: the 182 x 26 strip of seven cell frames; blinkSheet: the 78 x 104
     // sheet of 3 columns x 4 rows of blink frames. Both are taken as opaque
@@ -38,7 +39,7 @@ class BoardPicture {
 
     // The same with the two pictures built into the program, drawn at the
     // scale that suits the ratio.
-    static BoardPicture fromResources(qreal devicePixelRatio = 1.0);
+    static BoardPicture FromResources(qreal devicePixelRatio = 1.0);
 
     // Positions are columns 1..9 and lines 1..100. A position off the board (the
     // cleared picks (0, 0) of a blink cut short by an undo, for instance) draws
@@ -46,36 +47,40 @@ class BoardPicture {
 
     // Copies the 26 x 26 strip frame that shows `frame` to the cell's top-left
     // pixel; the right and bottom edges of the board clip it.
-    void DrawSprite(int column, int line, Frame frame);
+    void DrawSprite(int column, int line, Frame frame) override;
     // Lays the bold digit over the cell, its text's top-left corner at (10, 6)
     // inside the cell, without any background. Digit 0 (and anything outside
     // 1..9) draws nothing.
-    void DrawDigit(int column, int line, int digit);
+    void DrawDigit(int column, int line, int digit) override;
     // Scales the blink sheet frame of column `kind` (0..2) and row `row` into
     // the cell's own 25 x 25 pixels, leaving its right and bottom border lines
     // (which belong to the neighbours) alone. The sheet has rows 0..3 only; the
     // blink's fifth frame (row 4, and any later row) repeats row 3, the settled
     // look the cell keeps until the refresh 100 ms later.
-    void DrawBlinkFrame(int column, int line, int kind, int row);
+    void DrawBlinkFrame(int column, int line, int kind, int row) override;
 
     // Line-removal slide: copies the board from y = removedLineTop to its bottom
     // into the top of the slide bitmap and lays a row of empty cells (the left
     // 25 x 26 pixels of the empty frame, nine times) right under it.
-    void SlideCapture(int removedLineTop);
+    void SlideCapture(int removedLineTop) override;
     // Draws the whole slide bitmap onto the board with its top-left corner at
     // (0, y); whatever falls below the board is cut off.
-    void SlideDraw(int y);
+    void SlideDraw(int y) override;
 
-    const QImage& image() const { return board_; }
-    const QImage& slideBitmap() const { return slide_; }
-    qreal devicePixelRatio() const { return dpr_; }
+    // The part of the board drawn since the last call, in logical pixels; the
+    // view repaints it.
+    QRect TakeChanged();
+
+    const QImage& Image() const { return board_; }
+    const QImage& SlideBitmap() const { return slide_; }
+    qreal DevicePixelRatio() const { return dpr_; }
     // Device pixels across one grid line: the whole pixels that one logical
     // pixel covers, at least one, so every line is the same width.
-    int lineWidth() const { return lineWidth_; }
-    const QFont& digitFont() const { return digitFont_; }
+    int LineWidth() const { return lineWidth_; }
+    const QFont& DigitFont() const { return digitFont_; }
 
     // The bold sans-serif the digits are written in, about 11 pixels high.
-    static QFont makeDigitFont();
+    static QFont MakeDigitFont();
 
   private:
     struct Glyph {
@@ -87,22 +92,22 @@ class BoardPicture {
     // fractional ratio gives, indexed 2 * wider + taller (each 0 or 1).
     using SizedFrames = std::array<QImage, 4>;
 
-    int toDevice(int logical) const;
-    static bool isOnBoard(int column, int line);
+    int ToDevice(int logical) const;
+    static bool IsOnBoard(int column, int line);
     // The frame, sized for the cell whose top-left logical pixel is (x, y).
-    const QImage& frameFor(const SizedFrames& frames, int x, int y) const;
+    const QImage& FrameFor(const SizedFrames& frames, int x, int y) const;
     // A 26 x 26 frame (drawn at `scale`) redrawn for a cell of `width` x
     // `height` device pixels: its border lines `lineWidth_` thick on both
     // sides, its inside resampled.
-    QImage deviceFrame(const QImage& frame, int scale, int width, int height) const;
+    QImage DeviceFrame(const QImage& frame, int scale, int width, int height) const;
     // `frame` is 26 x 26 frame pixels drawn at `scale`.
-    SizedFrames sizedFrames(const QImage& frame, int scale, bool forBlink) const;
+    SizedFrames MakeSizedFrames(const QImage& frame, int scale, bool forBlink) const;
     // The scale a picture was drawn at: its device pixel ratio, 1 to 3.
-    static int artScale(const QImage& picture);
-    void renderGlyphs();
+    static int ArtScale(const QImage& picture);
+    void RenderGlyphs();
     // The blink frames from blinkSheet_, made at the first blink: 48 resized
     // pictures that the start of the game does without.
-    void makeBlinkFrames();
+    void MakeBlinkFrames();
 
     qreal dpr_;
     int lineWidth_;
@@ -114,6 +119,7 @@ class BoardPicture {
     std::array<Glyph, 10> glyphs_{};  // index = digit; 0 stays empty
     QImage board_;                    // Image2
     QImage slide_;                    // SlideBitmap, made at the first slide
+    QRect changed_;                   // drawn since TakeChanged, logical pixels
 };
 
 }  // namespace tambly

@@ -17,7 +17,7 @@ BoardView::BoardView(const BoardPicture& picture, QWidget* parent)
 
 void BoardView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QImage& image = picture_.image();
+    const QImage& image = picture_.Image();
     const qreal dpr = image.devicePixelRatio();
     const QRect r = event->rect();
     painter.drawImage(r, image,

@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "storage/app_paths.h"
+#include "storage/safe_from_other_users.h"
+#include "ui/cue_files.h"
 #include "ui/wave_player.h"
 
 namespace tambly {
@@ -16,12 +18,12 @@ AudioOutput::~AudioOutput() = default;
 
 namespace {
 
-quint32 readLittle32(const char* p) {
+quint32 ReadLittle32(const char* p) {
     const auto* u = reinterpret_cast<const uchar*>(p);
     return quint32(u[0]) | quint32(u[1]) << 8 | quint32(u[2]) << 16 | quint32(u[3]) << 24;
 }
 
-quint16 readLittle16(const char* p) {
+quint16 ReadLittle16(const char* p) {
     const auto* u = reinterpret_cast<const uchar*>(p);
     return static_cast<quint16>(u[0] | u[1] << 8);
 }
@@ -41,8 +43,13 @@ WavePlayer* QtAudioOutput::player() const {
     if (loadTried_) return player_.get();
     loadTried_ = true;
     for (const QString& path : modulePaths_) {
-        // Never unloaded: the player's code must outlive the player.
-        QLibrary module(path);
+        // The module runs inside the game: a file that another user could have
+        // put there or changed is passed over, as if it were missing.
+        const QString file = path + QStringLiteral(".so");
+        if (!SafeFromOtherUsers(QFileInfo(file).absolutePath(), file)) continue;
+        // Never unloaded: the player's code must outlive the player. Exactly the
+        // file checked, not a name Qt would build from it.
+        QLibrary module(file);
         const auto make = reinterpret_cast<MakeWavePlayerFunction>(module.resolve(kMakeWavePlayer));
         if (make == nullptr) continue;
         player_.reset(make());
@@ -59,10 +66,10 @@ WavePlayer* QtAudioOutput::player() const {
 
 bool QtAudioOutput::available() const {
     const WavePlayer* output = player();
-    return output != nullptr && output->hasOutput();
+    return output != nullptr && output->HasOutput();
 }
 
-QString QtAudioOutput::checkWaveFile(const QString& path) {
+QString QtAudioOutput::CheckWaveFile(const QString& path) {
     const QFileInfo info(path);
     if (info.isDir()) {
         return QStringLiteral("Не удалось открыть звук «%1»: это папка, а не файл.")
@@ -82,11 +89,11 @@ QString QtAudioOutput::checkWaveFile(const QString& path) {
     for (;;) {
         const QByteArray chunk = file.read(8);
         if (chunk.size() < 8) return notWave;
-        const quint32 size = readLittle32(chunk.constData() + 4);
+        const quint32 size = ReadLittle32(chunk.constData() + 4);
         if (chunk.startsWith("fmt ")) {
             const QByteArray format = file.read(2);
             if (format.size() < 2) return notWave;
-            const quint16 tag = readLittle16(format.constData());
+            const quint16 tag = ReadLittle16(format.constData());
             constexpr quint16 kPcm = 1, kFloat = 3, kExtensible = 0xFFFE;
             if (tag != kPcm && tag != kFloat && tag != kExtensible) {
                 return QStringLiteral("Звуковой файл «%1» записан в неподдерживаемом формате.")
@@ -100,7 +107,7 @@ QString QtAudioOutput::checkWaveFile(const QString& path) {
 }
 
 bool QtAudioOutput::play(const QString& path, QString* error) {
-    const QString reason = checkWaveFile(path);
+    const QString reason = CheckWaveFile(path);
     if (!reason.isEmpty()) {
         if (player_) player_->stop();
         if (error) *error = reason;
@@ -113,21 +120,18 @@ bool QtAudioOutput::play(const QString& path, QString* error) {
     return true;
 }
 
-SoundCues::SoundCues(AudioOutput& output, QObject* parent) : QObject(parent), output_(output) {
+SoundCues::SoundCues(AudioOutput& output, const AppPaths& paths, QObject* parent)
+    : QObject(parent), output_(output), paths_(paths) {
     timer3_.setObjectName(QStringLiteral("Timer3"));
     timer3_.setInterval(kDecayIntervalMs);
     connect(&timer3_, &QTimer::timeout, this, &SoundCues::Timer3Timer);
 }
 
-QString SoundCues::CuePath(const QString& name) {
-    return AppPaths::ForThisProgram().SoundCue(name);
-}
-
-void SoundCues::PlayCue(const std::string& name) {
+void SoundCues::PlayCue(Cue cue) {
     if (!soundOn_) return;
 
-    QString file = QString::fromStdString(name);
-    if (name == "Destroy") {
+    QString file = CueFile(cue);
+    if (cue == Cue::Destroy) {
         // Pairs in quick succession sound stronger: the second one, then the
         // third to ninth; from the tenth on the plain sound comes back.
         ++comboCount_;
@@ -139,7 +143,7 @@ void SoundCues::PlayCue(const std::string& name) {
         }
     }
 
-    const QString path = CuePath(file);
+    const QString path = paths_.SoundCue(file);
     // Cue files are optional; a folder in a cue's place is not skipped here,
     // the player refuses it below and the player's reason is shown.
     if (!QFileInfo::exists(path)) return;

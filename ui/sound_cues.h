@@ -1,6 +1,6 @@
 #pragma once
-// The game's sound cues: one call per game event, a WAV file per cue (in
-// Data/Sound of the current directory when portable, see storage/app_paths.h),
+// The game's sound cues: one call per game event, a WAV file per cue (in the
+// sound folder that the paths give, see storage/app_paths.h),
 // and the rising sound of pairs crossed out in quick succession, which decays
 // on Timer3. The escalation is the sound's own business: the rules only say
 // that a pair was crossed out ("Destroy"), and which of the three clear
@@ -11,10 +11,12 @@
 #include <QTimer>
 #include <cstdint>
 #include <memory>
-#include <string>
+
+#include "game/cue.h"
 
 namespace tambly {
 
+class AppPaths;
 class WavePlayer;
 
 // One player for all cues: starting a cue cuts off the one still playing.
@@ -37,7 +39,9 @@ class QtAudioOutput : public QObject, public AudioOutput {
     Q_OBJECT
   public:
     // `modulePaths`: where the module tambly_sound is looked for, in order
-    // (AppPaths::SoundModules for the game).
+    // (AppPaths::SoundModules for the game), without the ".so". A module file
+    // that another user could have made or changed, or one in such a folder,
+    // is never loaded.
     explicit QtAudioOutput(QStringList modulePaths, QObject* parent = nullptr);
     ~QtAudioOutput() override;
 
@@ -46,7 +50,7 @@ class QtAudioOutput : public QObject, public AudioOutput {
 
     // Why the file at `path` cannot be a WAV cue, or an empty text when its
     // header looks playable.
-    static QString checkWaveFile(const QString& path);
+    static QString CheckWaveFile(const QString& path);
 
   signals:
     // The decoder gave up on a file that play() had accepted.
@@ -66,11 +70,12 @@ class SoundCues : public QObject {
   public:
     static constexpr int kDecayIntervalMs = 2300;
 
-    // Plays through `output`, which must outlive the cues. Sound starts on.
-    explicit SoundCues(AudioOutput& output, QObject* parent = nullptr);
+    // Plays through `output` the files in the sound folder of `paths`; both
+    // must outlive the cues. Sound starts on.
+    SoundCues(AudioOutput& output, const AppPaths& paths, QObject* parent = nullptr);
 
     // Never fails towards its caller.
-    void PlayCue(const std::string& name);
+    void PlayCue(Cue cue);
     // The decay step on every tick of Timer3.
     void Timer3Timer();
     // Back to no recent pairs, as for a new board; Timer3 is left as it is
@@ -78,11 +83,8 @@ class SoundCues : public QObject {
     void ResetCombo() { comboCount_ = 0; }
 
     // ComboCount: crossed-out pairs not yet decayed.
-    std::int32_t comboCount() const { return comboCount_; }
-    QTimer& timer3() { return timer3_; }
-
-    // <name>.wav in the running program's sound folder.
-    static QString CuePath(const QString& name);
+    std::int32_t ComboCount() const { return comboCount_; }
+    QTimer& Timer3() { return timer3_; }
 
   public slots:
     // Follows the "Звук" menu check mark: while off nothing plays and the
@@ -95,6 +97,7 @@ class SoundCues : public QObject {
 
   private:
     AudioOutput& output_;
+    const AppPaths& paths_;
     std::int32_t comboCount_ = 0;
     bool soundOn_ = true;
     QTimer timer3_;

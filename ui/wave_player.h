@@ -13,7 +13,7 @@ class WavePlayer {
   public:
     virtual ~WavePlayer() = default;
     // False when there is nothing to play to (no output device).
-    virtual bool hasOutput() const = 0;
+    virtual bool HasOutput() const = 0;
     // Stops whatever plays and starts the file without waiting for its end; a
     // file the decoder rejects later is reported through onFailed.
     virtual void play(const QString& absolutePath) = 0;

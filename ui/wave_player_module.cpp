@@ -19,7 +19,7 @@ class SoundEffectPlayer : public WavePlayer {
         });
     }
 
-    bool hasOutput() const override { return !QMediaDevices::audioOutputs().isEmpty(); }
+    bool HasOutput() const override { return !QMediaDevices::audioOutputs().isEmpty(); }
 
     void play(const QString& absolutePath) override {
         effect_.stop();

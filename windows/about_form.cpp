@@ -7,9 +7,10 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "ui/hand_layout.h"
+#include "app_identity.h"
 #include "ui/scaled_art.h"
 #include "windows/clipboard_text.h"
+#include "windows/hand_layout.h"
 #include "windows/show_over_main.h"
 
 namespace tambly {
@@ -41,8 +42,10 @@ TForm4::TForm4(QWidget* mainWindow)
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setScaledContents(false);
 
-    Label1 = MakeWhiteLabel(this, "Label1", QStringLiteral("Игра \"Тамбли\""), 8, 8);
-    Label2 = MakeWhiteLabel(this, "Label2", QStringLiteral("Версия: 2.0 beta"), 8, 32);
+    Label1 = MakeWhiteLabel(this, "Label1",
+                            QStringLiteral("Игра \"%1\"").arg(QString::fromUtf8(kGameName)), 8, 8);
+    Label2 = MakeWhiteLabel(this, "Label2",
+                            QStringLiteral("Версия: %1").arg(QLatin1String(kVersionLabel)), 8, 32);
     Label3 = MakeWhiteLabel(this, "Label3", QStringLiteral("Разработка: Kelvor"), 8, 56);
     Label4 = MakeWhiteLabel(this, "Label4", QStringLiteral("kelvor@example.org"), 176, 56);
     Label4->setToolTip(QStringLiteral("Кликни дважды чтобы скопировать в буфер"));

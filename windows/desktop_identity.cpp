@@ -46,7 +46,7 @@ void SetWindowClass() {
 void SetUpDesktopIdentity() {
     // The name, not the display name: Qt would append a display name to every
     // window's caption.
-    QCoreApplication::setApplicationName(QStringLiteral("Тамбли 2.0 beta"));
+    QCoreApplication::setApplicationName(QString::fromUtf8(kTitle));
     QGuiApplication::setDesktopFileName(QLatin1String(kAppId));
     LoadQtRussian();
 }

@@ -5,8 +5,9 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
-#include "ui/frame_on_top.h"
-#include "ui/hand_layout.h"
+#include "app_identity.h"
+#include "windows/frame_on_top.h"
+#include "windows/hand_layout.h"
 #include "windows/show_over_main.h"
 
 namespace tambly {
@@ -66,7 +67,10 @@ TForm5::TForm5(QWidget* mainWindow)
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     PageControl1->addTab(TabSheet1, QStringLiteral("О программе"));
 
-    Label1 = MakeLabel(TabSheet1, "Label1", QStringLiteral("Игра Тамбли 2.0"), 0, 0);
+    Label1 = MakeLabel(
+        TabSheet1, "Label1",
+        QStringLiteral("Игра %1 %2").arg(QString::fromUtf8(kGameName), QLatin1String(kVersion)), 0,
+        0);
 
     // Kept empty: a spare line beside the title.
     Label13 = new QLabel(TabSheet1);

@@ -1,19 +1,21 @@
 // The program entry: --help and --version, the application title and desktop
-// identity, the five windows created hidden in their order, and the message
-// loop. The splash timer shows the main window.
+// identity, the paths, the game session and the five windows created hidden in
+// their order, and the message loop. The splash timer shows the main window.
 
 #include <QApplication>
 #include <optional>
 
+#include "storage/app_paths.h"
 #include "storage/file_io.h"
-#include "storage/settings_file.h"
+#include "ui/game_session.h"
 #include "ui/interface_font.h"
-#include "ui/main_window.h"
 #include "ui/message_boxes.h"
+#include "ui/sound_cues.h"
 #include "windows/about_form.h"
 #include "windows/command_line.h"
 #include "windows/desktop_identity.h"
 #include "windows/help_form.h"
+#include "windows/main_window.h"
 #include "windows/message_loop.h"
 #include "windows/records_form.h"
 #include "windows/splash_form.h"
@@ -29,11 +31,18 @@ int main(int argc, char* argv[]) {
     // or Help window is still open.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // Where every file of the game is, decided once for the whole run.
+    const tambly::AppPaths paths(QCoreApplication::applicationDirPath());
+    tambly::MessageBoxDialogs dialogs;
+    tambly::QtAudioOutput audio(paths.SoundModules());
+    tambly::GameSession session(paths, audio, dialogs);
+    QObject::connect(&audio, &tambly::QtAudioOutput::PlayFailed, &session,
+                     &tambly::GameSession::ErrorOccurred);
+
     // The main window owns the records, About and Help windows as its Qt
     // children and deletes them itself; nothing else does, so no order of
     // these lines can delete a window twice.
-    auto form1 = std::make_unique<tambly::TForm1>(tambly::SettingsFilePath(), nullptr,
-                                                  std::make_unique<tambly::MessageBoxDialogs>());
+    auto form1 = std::make_unique<tambly::TForm1>(session, dialogs);
     // The splash stands alone (no parent: its window must not follow the main
     // window's) and only talks to the main window through signals, which Qt
     // drops when either side goes.
@@ -46,11 +55,11 @@ int main(int argc, char* argv[]) {
     // splash timer counts towards its first tick, not before the main window,
     // and before the records window, whose start may show an error box.
     tambly::SetUpWindowIdentity();
-    auto* form3 = new tambly::TForm3(form1.get());
+    auto* form3 = new tambly::TForm3(paths, form1.get());
     auto* form4 = new tambly::TForm4(form1.get());
     auto* form5 = new tambly::TForm5(form1.get());
 
-    QObject::connect(form1.get(), &tambly::TForm1::RecordsEntryAdded, form3,
+    QObject::connect(&session, &tambly::GameSession::RecordsEntryAdded, form3,
                      &tambly::TForm3::AddEntry);
     QObject::connect(form1.get(), &tambly::TForm1::ShowRecordsRequested, form3,
                      &tambly::TForm3::ShowRecords);

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QObject>
 
-#include "ui/main_window.h"
+#include "windows/main_window.h"
 #include "windows/records_form.h"
 
 namespace tambly {

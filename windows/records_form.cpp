@@ -6,17 +6,18 @@
 #include <QPushButton>
 
 #include "storage/records_file.h"
-#include "ui/frame_on_top.h"
-#include "ui/hand_layout.h"
 #include "ui/message_boxes.h"
+#include "windows/frame_on_top.h"
+#include "windows/hand_layout.h"
 #include "windows/show_over_main.h"
 
 namespace tambly {
 
-TForm3::TForm3(QWidget* mainWindow, const QString& recordsPath, std::unique_ptr<Dialogs> dialogs)
+TForm3::TForm3(const AppPaths& paths, QWidget* mainWindow, std::unique_ptr<Dialogs> dialogs)
     : QWidget(mainWindow, Qt::Tool),
       mainWindow_(mainWindow),
-      recordsPath_(recordsPath),
+      paths_(paths),
+      recordsPath_(paths.File(GameFile::Records)),
       dialogs_(std::move(dialogs)) {
     if (!dialogs_) dialogs_ = std::make_unique<MessageBoxDialogs>();
 
@@ -73,7 +74,7 @@ QStringList TForm3::Entries() const {
 
 bool TForm3::WriteList() {
     QString error;
-    unwritten_ = !(AppPaths::ForThisProgram().MakeFolderFor(GameFile::Records, &error) &&
+    unwritten_ = !(paths_.MakeFolderFor(GameFile::Records, &error) &&
                    WriteRecordsFile(recordsPath_, Entries(), &error));
     if (unwritten_) {
         dialogs_->ShowError(this, error);

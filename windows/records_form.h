@@ -22,12 +22,11 @@ class TForm3 : public QWidget {
     Q_OBJECT
 
   public:
-    // Loads the records file at once (FormCreate); by default from where the running
-    // program keeps it (storage/app_paths.h). `mainWindow` becomes the owner the
-    // window is centred over. The system's error text of a failed read or write
-    // goes to `dialogs`' error box (the real message boxes when null).
-    explicit TForm3(QWidget* mainWindow = nullptr,
-                    const QString& recordsPath = AppPaths::ForThisProgram().File(GameFile::Records),
+    // Loads the records file at once (FormCreate) from where `paths` keeps it;
+    // `paths` outlives the window. `mainWindow` becomes the owner the window is
+    // centred over. The system's error text of a failed read or write goes to
+    // `dialogs`' error box (the real message boxes when null).
+    explicit TForm3(const AppPaths& paths, QWidget* mainWindow = nullptr,
                     std::unique_ptr<Dialogs> dialogs = nullptr);
     ~TForm3() override;
 
@@ -63,6 +62,7 @@ class TForm3 : public QWidget {
     bool WriteList();
 
     QWidget* mainWindow_;
+    const AppPaths& paths_;
     QString recordsPath_;
     bool unwritten_ = false;  // the list holds entries the file lacks
     std::unique_ptr<Dialogs> dialogs_;

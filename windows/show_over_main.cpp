@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "ui/frame_extents.h"
-#include "ui/window_fit.h"
+#include "windows/frame_extents.h"
+#include "windows/window_fit.h"
 
 namespace tambly {
 

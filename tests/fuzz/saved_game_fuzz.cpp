@@ -39,7 +39,7 @@ void Click(Game& g, TPoint p) {
 
 void Play(const BoardSnapshot& saved) {
     bench::NullHost host;
-    Game g(host);
+    Game g(host, host);
     g.NewBoard();
     g.ResetJournal();
 

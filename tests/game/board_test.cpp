@@ -47,7 +47,7 @@ TEST(Positions, PixelArithmeticTruncatesTowardZero) {
 
 TEST(FindLastCell, ScansFromTheEnd) {
     FakeHost host;
-    Game g(host);
+    Game g(host, host);
     EXPECT_EQ(g.FindLastCell(), kNoCell);
     g.Cells[9][100].Digit = 4;
     EXPECT_EQ(g.FindLastCell(), (TPoint{9, 100}));
@@ -58,7 +58,7 @@ TEST(FindLastCell, ScansFromTheEnd) {
 
 TEST(NewBoard, LaysOutTheStartingDigitsAndResetsTheCounters) {
     FakeHost host;
-    Game g(host);
+    Game g(host, host);
     SetBoard(g, "999999999\n999999999\n999999999\n999999999\n........7\n");
     g.Cells[3][100].Digit = 5;
     g.MovesMade = 17;
@@ -86,7 +86,7 @@ TEST(NewBoard, LaysOutTheStartingDigitsAndResetsTheCounters) {
 
 TEST(NewBoard, CrossingOutLeavesLastCellBehind) {
     FakeHost host;
-    Game g(host);
+    Game g(host, host);
     g.NewBoard();
     g.Cells[8][3].Digit = 0;
     g.Cells[9][3].Digit = 0;

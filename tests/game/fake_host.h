@@ -1,6 +1,7 @@
 #pragma once
-// A GameHost that records what the player would see and hear, in order, and
-// keeps the last frame drawn on every cell so tests can read the screen.
+// A GameHost and BoardCanvas that records what the player would see and hear,
+// in order, and keeps the last frame drawn on every cell so tests can read the
+// screen.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/board_canvas.h"
 #include "game/game_host.h"
 #include "game/types.h"
 
@@ -21,7 +23,34 @@ struct CellPicture {
     int digit = 0;  // digit laid over it, 0 for none
 };
 
-class FakeHost : public GameHost {
+// The enumerator's name, for the event log and failure messages.
+inline const char* CueLabel(Cue cue) {
+    switch (cue) {
+        case Cue::Write:
+            return "Write";
+        case Cue::Destroy:
+            return "Destroy";
+        case Cue::NonDestroy:
+            return "NonDestroy";
+        case Cue::Hint:
+            return "Hint";
+        case Cue::NonDown:
+            return "NonDown";
+        case Cue::Down:
+            return "Down";
+        case Cue::GameOver:
+            return "GameOver";
+        case Cue::DelLine:
+            return "DelLine";
+        case Cue::Back:
+            return "Back";
+        case Cue::Win:
+            return "Win";
+    }
+    return "?";
+}
+
+class FakeHost : public GameHost, public BoardCanvas {
   public:
     std::vector<std::string> events;
     std::array<std::array<CellPicture, kLines + 1>, kColumns + 1> screen{};
@@ -30,7 +59,8 @@ class FakeHost : public GameHost {
     bool timer1 = false, timer2 = false;
     std::string message, status, moves = "0", lines = "3";
     MessageColour colour = MessageColour::WindowText;
-    std::vector<std::string> cues, records, infos;
+    std::vector<Cue> cues;
+    std::vector<std::string> records, infos;
     std::deque<std::string> names;  // answers to AskName; empty means Cancel
     std::string lastNamePrompt;
     int pausedMs = 0;
@@ -61,29 +91,29 @@ class FakeHost : public GameHost {
     void SetMessage(const std::string& t) override { message = t; }
     void SetMessageColour(MessageColour c) override { colour = c; }
     void SetStatusText(const std::string& t) override { status = t; }
-    void SetMovesLabel(const std::string& t) override { moves = t; }
-    void SetLinesLabel(const std::string& t) override { lines = t; }
-    std::string MovesLabel() const override { return moves; }
-    std::string LinesLabel() const override { return lines; }
-    void StartTimer1() override {
+    void ShowCounters(std::int32_t m, std::int32_t l) override {
+        moves = std::to_string(m);
+        lines = std::to_string(l);
+    }
+    void StartBlinkTimer() override {
         timer1 = true;
         Log("timer1 start");
     }
-    void StopTimer1() override {
+    void StopBlinkTimer() override {
         timer1 = false;
         Log("timer1 stop");
     }
-    void StartTimer2() override {
+    void StartSlideTimer() override {
         timer2 = true;
         Log("timer2 start");
     }
-    void StopTimer2() override {
+    void StopSlideTimer() override {
         timer2 = false;
         Log("timer2 stop");
     }
-    void PlayCue(const std::string& name) override {
-        cues.push_back(name);
-        Log("cue " + name);
+    void PlayCue(Cue cue) override {
+        cues.push_back(cue);
+        Log(std::string("cue ") + CueLabel(cue));
     }
     void AddRecordsEntry(const std::string& e) override {
         records.push_back(e);

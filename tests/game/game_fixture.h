@@ -11,7 +11,7 @@ namespace tambly::testing {
 class GameTest : public ::testing::Test {
   protected:
     FakeHost host;
-    Game g{host};
+    Game g{host, host};
 
     void SetUp() override {
         g.NewBoard();

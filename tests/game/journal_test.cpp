@@ -21,7 +21,7 @@ TEST_F(GameTest, UndoRestoresPairsNewestFirst) {
 
     g.Undo();
     EXPECT_EQ(BoardText(g), "123456789\n111213141\n5161718..\n");
-    EXPECT_EQ(host.cues.back(), "back");
+    EXPECT_EQ(host.cues.back(), Cue::Back);
     EXPECT_EQ(host.message, "");
     EXPECT_EQ(host.status, "");
     EXPECT_EQ(g.MovesMade, 2) << "an undone pair still counts as a move";

@@ -39,7 +39,7 @@ TEST_F(GameTest, SingleMoveIsHintedFromItsLaterCell) {
     EXPECT_EQ(host.message, "Еще есть 1 ход");
     EXPECT_EQ(host.status, "Еще есть 1 ход");
     EXPECT_EQ(host.colour, MessageColour::Green);
-    EXPECT_EQ(host.cues, (std::vector<std::string>{"Hint"}));
+    EXPECT_EQ(host.cues, (std::vector<Cue>{Cue::Hint}));
     EXPECT_EQ(g.FirstPick, (TPoint{5, 2}));
     EXPECT_EQ(g.SecondPick, (TPoint{2, 1}));
     EXPECT_EQ(g.AnimKind, HintColumn);
@@ -69,7 +69,7 @@ TEST_F(GameTest, SeveralMovesGiveAPlainMessage) {
     SetBoard(g, "22..5.55.\n");
     g.SpeedButton1Click();
     EXPECT_EQ(host.message, "Еще есть 2 хода");
-    EXPECT_EQ(host.cues, (std::vector<std::string>{"non_down"}));
+    EXPECT_EQ(host.cues, (std::vector<Cue>{Cue::NonDown}));
     EXPECT_FALSE(g.BlinkRunning);
     EXPECT_FALSE(host.rewriteEnabled) << "stays off until the next refresh";
     Cross({1, 1}, {2, 1});
@@ -84,7 +84,7 @@ TEST_F(GameTest, NoMoveClearsTheLineAndRewrites) {
     EXPECT_EQ(host.colour, MessageColour::WindowText);
     EXPECT_EQ(host.message, "");
     EXPECT_EQ(host.status, "");
-    EXPECT_EQ(host.cues, (std::vector<std::string>{"down"}));
+    EXPECT_EQ(host.cues, (std::vector<Cue>{Cue::Down}));
     EXPECT_EQ(BoardText(g), "1212.....\n");
 }
 
@@ -94,7 +94,7 @@ TEST(MoveSearchDifferential, AgreesWithTheExhaustiveSearch) {
     int boards = 100000;
     if (const char* env = std::getenv("TAMBLY_DIFFERENTIAL_BOARDS")) boards = std::atoi(env);
     FakeHost host;
-    Game fast(host), slow(host);
+    Game fast(host, host), slow(host, host);
     std::mt19937 rng(20261215);
     const BoardShape shapes[] = {BoardShape::Dense,     BoardShape::Sparse, BoardShape::LongGaps,
                                  BoardShape::NearEdges, BoardShape::Dense,  BoardShape::NoMoves};

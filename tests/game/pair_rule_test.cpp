@@ -89,7 +89,7 @@ TEST_F(GameTest, ValidPairIsJournalledAndCrossedOutBeforeTheBlink) {
     EXPECT_FALSE(host.rewriteEnabled);
     EXPECT_EQ(host.message, "");
     EXPECT_EQ(host.status, "");
-    EXPECT_EQ(host.cues, (std::vector<std::string>{"write", "write", "Destroy"}));
+    EXPECT_EQ(host.cues, (std::vector<Cue>{Cue::Write, Cue::Write, Cue::Destroy}));
     EXPECT_EQ(g.AnimKind, ClearedColumn);
 
     // Five frames 100 ms apart on both cells, then the refresh.
@@ -119,7 +119,7 @@ TEST_F(GameTest, RejectedPairOnlyBlinks) {
     EXPECT_EQ(g.MoveJournal.Count, 0);
     EXPECT_EQ(g.UndoTop, 0);
     EXPECT_EQ(host.message, "Еще есть 5 ходов");
-    EXPECT_EQ(host.cues.back(), "NonDestroy");
+    EXPECT_EQ(host.cues.back(), Cue::NonDestroy);
     g.Timer1Timer();
     EXPECT_EQ(host.screen[1][1].blinkKind, RejectedColumn);
     EXPECT_EQ(host.screen[1][1].digit, 1) << "a rejected pair keeps its digits visible";
@@ -129,7 +129,7 @@ TEST_F(GameTest, RejectedPairOnlyBlinks) {
 
     Click(g, {2, 1});
     Click(g, {3, 1});  // neighbours, 2 and 3 do not match
-    EXPECT_EQ(host.cues.back(), "NonDestroy");
+    EXPECT_EQ(host.cues.back(), Cue::NonDestroy);
     EXPECT_EQ(g.MovesMade, 0);
 }
 
@@ -144,7 +144,7 @@ TEST_F(GameTest, MouseProtocol) {
 
     // Press on a digit and release on another cell: cue at the press, frame back.
     g.BoardMouseDown(CellCentre(2), CellCentre(1));
-    EXPECT_EQ(host.cues, (std::vector<std::string>{"write"}));
+    EXPECT_EQ(host.cues, (std::vector<Cue>{Cue::Write}));
     EXPECT_EQ(host.screen[2][1].frame, PressedFrame);
     g.BoardMouseUp(CellCentre(3), CellCentre(1));
     EXPECT_EQ(host.screen[2][1].frame, NormalFrame);
@@ -177,7 +177,7 @@ TEST_F(GameTest, EmptiedFirstPickIsRejected) {
     Click(g, {1, 3});         // 5
     g.Cells[1][3].Digit = 0;  // as an undone rewrite would leave it
     Click(g, {1, 2});
-    EXPECT_EQ(host.cues.back(), "NonDestroy");
+    EXPECT_EQ(host.cues.back(), Cue::NonDestroy);
     EXPECT_EQ(g.MovesMade, 0);
 }
 

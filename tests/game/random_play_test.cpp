@@ -30,7 +30,7 @@ class RandomPlayer {
     // How often each cue sounded: the events the games went through.
     std::map<std::string, int> Events() const {
         std::map<std::string, int> counts;
-        for (const std::string& cue : host_.cues) ++counts[cue];
+        for (const Cue cue : host_.cues) ++counts[CueLabel(cue)];
         return counts;
     }
 
@@ -47,7 +47,7 @@ class RandomPlayer {
 
   private:
     FakeHost host_;
-    Game g_{host_};
+    Game g_{host_, host_};
     std::mt19937 rng_;
     std::deque<Snapshot> undoable_;  // the Board before each step on the stack
 
@@ -125,7 +125,7 @@ class RandomPlayer {
                 break;
             case 18:
                 if (Roll(10) == 0) {
-                    Game other(host_);
+                    Game other(host_, host_);
                     FillRandomBoard(other, rng_, static_cast<BoardShape>(Roll(5)));
                     BoardSnapshot loaded = other.TakeSnapshot();
                     // Now and then a saved game whose counters stand at the top.
@@ -217,7 +217,7 @@ TEST(RandomPlay, AMillionStepsKeepTheBoardSound) {
               << "\n";
     // The games must really have gone through every kind of step.
     for (const char* cue :
-         {"Destroy", "NonDestroy", "back", "down", "Del_line", "Hint", "Win", "Game_over"})
+         {"Destroy", "NonDestroy", "Back", "Down", "DelLine", "Hint", "Win", "GameOver"})
         EXPECT_GT(events[cue], 0) << cue;
     for (const auto& [cue, n] : events) std::cout << cue << ": " << n << "\n";
 }

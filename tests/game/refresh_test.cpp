@@ -17,7 +17,7 @@ TEST_F(GameTest, CrossedOutLineSlidesAwayAndTheLinesBelowMoveUp) {
     Click(g, {1, 1});
     Click(g, {1, 2});  // 1 and 1: line 2 is now empty
     FinishBlink(g);
-    EXPECT_EQ(host.cues.back(), "Del_line");
+    EXPECT_EQ(host.cues.back(), Cue::DelLine);
     ASSERT_TRUE(g.SlideRunning);
     EXPECT_EQ(g.RemovedLineTop, 50);
     EXPECT_NE(std::find(host.events.begin(), host.events.end(), "slide-capture 50"),
@@ -47,7 +47,7 @@ TEST_F(GameTest, TwoEmptyLinesGoOneAfterTheOtherTopmostFirst) {
     EXPECT_EQ(g.RemovedLineTop, 50);
     FinishSlides(g);
     EXPECT_EQ(BoardText(g), "1........\n2........\n3........\n");
-    EXPECT_EQ(std::count(host.cues.begin(), host.cues.end(), "Del_line"), 2);
+    EXPECT_EQ(std::count(host.cues.begin(), host.cues.end(), Cue::DelLine), 2);
 }
 
 TEST_F(GameTest, EmptyLineAfterTheLastDigitStays) {
@@ -98,7 +98,7 @@ TEST_F(GameTest, LastPairWinsWithTheNameDialogAndARecord) {
     g.MovesMade = 39;
     host.names.push_back("Вася");
     Cross({5, 1}, {6, 1});
-    EXPECT_EQ(host.cues.back(), "Win");
+    EXPECT_EQ(host.cues.back(), Cue::Win);
     EXPECT_EQ(host.lastNamePrompt, "Ваш рекорд 12 строк.\rВведите Ваше имя:");
     ASSERT_EQ(host.records.size(), 1u);
     EXPECT_EQ(host.records[0], "Вася - строк = 12, ходов = 40.");

@@ -40,7 +40,7 @@ TEST_F(RewriteTest, CopiesAfterLastCellWithMarksPausesAndScore) {
     EXPECT_EQ(end, start + 1);
     EXPECT_EQ(host.events[end + 1], "repaint");
     EXPECT_EQ(host.events[end + 2], "pause 500");
-    EXPECT_EQ(host.events[end + 3], "cue down");
+    EXPECT_EQ(host.events[end + 3], "cue Down");
     // Each copy: source marked, target drawn, shown, 15 ms.
     EXPECT_EQ(host.events[end + 4], "sprite 1,1 " + std::to_string(SourceFrame));
     EXPECT_EQ(host.events[end + 5], "digit 1,1 1");
@@ -121,7 +121,7 @@ TEST_F(RewriteTest, OverflowLosesAndChangesNothing) {
     const auto before = g.Cells;
     const int journal = g.MoveJournal.Count, top = g.UndoTop;
     g.Rewrite();
-    EXPECT_EQ(host.cues, (std::vector<std::string>{"Game_over"}));
+    EXPECT_EQ(host.cues, (std::vector<Cue>{Cue::GameOver}));
     ASSERT_EQ(host.infos.size(), 1u);
     EXPECT_EQ(host.infos[0],
               "Увы, но вы проиграли:(\rНевозможно переписать т.к. вы переполнили поле.");

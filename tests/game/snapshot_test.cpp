@@ -74,7 +74,7 @@ TEST_F(GameTest, RestoredSnapshotIsTheBoardItWasTakenFrom) {
     EXPECT_EQ(host.moves, "12");
     EXPECT_EQ(host.lines, "9");
     // The crossed-out line 2 goes with its slide, as after any refresh.
-    EXPECT_EQ(host.cues, (std::vector<std::string>{"Del_line"}));
+    EXPECT_EQ(host.cues, (std::vector<Cue>{Cue::DelLine}));
 }
 
 TEST_F(GameTest, RestoreIgnoresLinesPastTheBoard) {

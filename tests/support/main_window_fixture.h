@@ -1,6 +1,6 @@
 #pragma once
-// The main window over a temporary current directory that holds the game's
-// "Data" folder, its boxes answered by FakeDialogs into `dialogs`.
+// The main window of a portable copy in a temporary folder that holds the
+// game's "Data" folder, its boxes answered by FakeDialogs into `dialogs`.
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "tests/support/fake_dialogs.h"
 #include "tests/support/find_control.h"
-#include "ui/main_window.h"
+#include "tests/support/game_window.h"
 
 namespace tambly::testing {
 
@@ -30,15 +29,14 @@ class MainWindowFixture : public ::testing::Test {
             QFile f(dir.filePath(QStringLiteral("Data/Sound/%1.wav").arg(QLatin1String(cue))));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         }
-        QDir::setCurrent(dir.path());
-        form = std::make_unique<TForm1>(dir.filePath(QStringLiteral("kelvor.ini")),
-                                        std::move(audio), std::make_unique<FakeDialogs>(dialogs));
+        game_ = std::make_unique<GameWindow>(dir.path(), dialogs, std::move(audio));
+        form = &game_->form;
     }
 
     void TearDown() override {
         dialogs.answer = false;
-        form.reset();
-        QDir::setCurrent(oldCwd);
+        form = nullptr;
+        game_.reset();
     }
 
     template <class T>
@@ -46,10 +44,18 @@ class MainWindowFixture : public ::testing::Test {
         return Find<T>(*form, name);
     }
 
+    GameSession& Session() { return game_->session; }
+    Game& Rules() { return game_->session.Rules(); }
+    const BoardPicture& Picture() const { return game_->session.Picture(); }
+    // A file of the portable copy, such as "Data/digigts.sav".
+    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
     QTemporaryDir dir;
-    QString oldCwd = QDir::currentPath();
     DialogLog dialogs;
-    std::unique_ptr<TForm1> form;
+    TForm1* form = nullptr;
+
+  private:
+    std::unique_ptr<GameWindow> game_;
 };
 
 }  // namespace tambly::testing

@@ -1,7 +1,7 @@
 #pragma once
 // The main window shown on the screen at its stored (here: default) size,
-// silent, with its settings file in a temporary folder: for tests that look at
-// what it draws.
+// silent, with its files in a temporary folder: for tests that look at what it
+// draws.
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,7 @@
 #include <QTest>
 #include <memory>
 
-#include "tests/support/fake_audio.h"
-#include "ui/main_window.h"
+#include "tests/support/game_window.h"
 
 namespace tambly::testing {
 
@@ -18,14 +17,21 @@ class ShownMainWindowFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        form = std::make_unique<TForm1>(dir.filePath(QStringLiteral("kelvor.ini")),
-                                        std::make_unique<SilentOutput>());
+        game_ = std::make_unique<GameWindow>(dir.path(), dialogs);
+        form = &game_->form;
         form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     }
 
+    const BoardPicture& Picture() const { return game_->session.Picture(); }
+    GameSession& Session() { return game_->session; }
+
     QTemporaryDir dir;
-    std::unique_ptr<TForm1> form;
+    DialogLog dialogs;
+    TForm1* form = nullptr;
+
+  private:
+    std::unique_ptr<GameWindow> game_;
 };
 
 }  // namespace tambly::testing

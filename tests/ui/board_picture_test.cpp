@@ -61,7 +61,7 @@ BoardPicture MakePicture(qreal dpr = 1.0) {
 }
 
 QRgb Pixel(const BoardPicture& picture, int x, int y) {
-    return picture.image().pixel(x, y);
+    return picture.Image().pixel(x, y);
 }
 
 // The bounding box of all pixels that differ between two pictures.
@@ -87,11 +87,11 @@ void DrawGrid(BoardPicture& picture, int fromColumn, int toColumn, int fromLine,
 
 TEST(BoardPictureTest, StartsWhiteAtTheBoardAndSlideSizes) {
     const BoardPicture picture = MakePicture();
-    EXPECT_EQ(picture.image().size(), QSize(225, 2500));
-    EXPECT_TRUE(picture.slideBitmap().isNull()) << "made at the first slide only";
-    QImage white(picture.image().size(), picture.image().format());
+    EXPECT_EQ(picture.Image().size(), QSize(225, 2500));
+    EXPECT_TRUE(picture.SlideBitmap().isNull()) << "made at the first slide only";
+    QImage white(picture.Image().size(), picture.Image().format());
     white.fill(Qt::white);
-    EXPECT_EQ(picture.image(), white);
+    EXPECT_EQ(picture.Image(), white);
 }
 
 struct SpriteCase {
@@ -115,10 +115,10 @@ TEST(BoardPictureTest, SpriteCoversItsCellAndTheNeighboursBorderLines) {
         SCOPED_TRACE(::testing::Message()
                      << "cell " << c.column << "," << c.line << " frame " << c.frame);
         BoardPicture picture = MakePicture();
-        const QImage before = picture.image();
+        const QImage before = picture.Image();
         picture.DrawSprite(c.column, c.line, c.frame);
 
-        EXPECT_EQ(ChangedBox(before, picture.image()), c.box);
+        EXPECT_EQ(ChangedBox(before, picture.Image()), c.box);
         const int k = c.frame;  // the strip holds the frames in the order of Frame
         const int x = CellToPixel(c.column);
         const int y = CellToPixel(c.line);
@@ -151,11 +151,11 @@ TEST(BoardPictureTest, PositionsOffTheBoardDrawNothing) {
     for (const auto& [column, line] : positions) {
         SCOPED_TRACE(::testing::Message() << "cell " << column << "," << line);
         BoardPicture picture = MakePicture();
-        const QImage before = picture.image();
+        const QImage before = picture.Image();
         picture.DrawSprite(column, line, NormalFrame);
         picture.DrawBlinkFrame(column, line, ClearedColumn, 0);
         picture.DrawDigit(column, line, 8);
-        EXPECT_EQ(picture.image(), before);
+        EXPECT_EQ(picture.Image(), before);
     }
 }
 
@@ -177,12 +177,12 @@ TEST(BoardPictureTest, BlinkFrameFillsTheCellsOwn25PixelsOnly) {
         SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " row " << c.row);
         BoardPicture picture = MakePicture();
         DrawGrid(picture, 2, 4, 2, 4, NormalFrame);
-        const QImage before = picture.image();
+        const QImage before = picture.Image();
         picture.DrawBlinkFrame(3, 3, c.kind, c.row);
 
         // Cell (3, 3) starts at (50, 50); x = 75 and y = 75 are the border
         // lines drawn by its right and lower neighbours, and stay theirs.
-        EXPECT_EQ(ChangedBox(before, picture.image()), QRect(50, 50, 25, 25));
+        EXPECT_EQ(ChangedBox(before, picture.Image()), QRect(50, 50, 25, 25));
         EXPECT_EQ(Pixel(picture, 50, 50), BlinkBorder(c.kind, c.shownRow));
         EXPECT_EQ(Pixel(picture, 62, 62), BlinkFill(c.kind, c.shownRow));
         // The whole frame is shown, shrunk: its own right and bottom border
@@ -195,9 +195,9 @@ TEST(BoardPictureTest, BlinkFrameFillsTheCellsOwn25PixelsOnly) {
 TEST(BoardPictureTest, DigitZeroChangesNoPixel) {
     BoardPicture picture = MakePicture();
     DrawGrid(picture, 1, 9, 1, 3, NormalFrame);
-    const QImage before = picture.image();
+    const QImage before = picture.Image();
     for (int column = 1; column <= 9; ++column) picture.DrawDigit(column, 2, 0);
-    EXPECT_EQ(picture.image(), before);
+    EXPECT_EQ(picture.Image(), before);
 }
 
 TEST(BoardPictureTest, DigitInkSitsAtTheTextPlaceOfItsCellWithoutABackground) {
@@ -208,10 +208,10 @@ TEST(BoardPictureTest, DigitInkSitsAtTheTextPlaceOfItsCellWithoutABackground) {
         SCOPED_TRACE(::testing::Message() << "digit " << digit);
         BoardPicture picture = MakePicture();
         picture.DrawSprite(4, 6, NormalFrame);
-        const QImage before = picture.image();
+        const QImage before = picture.Image();
         picture.DrawDigit(4, 6, digit);
 
-        const QRect ink = ChangedBox(before, picture.image()).translated(-x, -y);
+        const QRect ink = ChangedBox(before, picture.Image()).translated(-x, -y);
         ASSERT_FALSE(ink.isEmpty());
         EXPECT_TRUE(QRect(10, 6, 11, 13).contains(ink))
             << "ink at " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
@@ -230,7 +230,7 @@ TEST(BoardPictureTest, DigitInkSitsAtTheTextPlaceOfItsCellWithoutABackground) {
             }
         }
         EXPECT_LT(darkest, 40);
-        drawn.push_back(picture.image().copy(x, y, 25, 25));
+        drawn.push_back(picture.Image().copy(x, y, 25, 25));
     }
     for (std::size_t a = 0; a < drawn.size(); ++a) {
         for (std::size_t b = a + 1; b < drawn.size(); ++b)
@@ -243,18 +243,18 @@ TEST(BoardPictureTest, DigitLooksLikeTextWrittenAtTenSixOverTheFrame) {
         SCOPED_TRACE(::testing::Message() << "dpr " << dpr);
         BoardPicture picture = MakePicture(dpr);
         picture.DrawSprite(7, 2, PickedFrame);
-        QImage expected = picture.image();
+        QImage expected = picture.Image();
         picture.DrawDigit(7, 2, 5);
         {
             // The reference: the digit written straight onto the frame.
             QPainter painter(&expected);
-            painter.setFont(picture.digitFont());
+            painter.setFont(picture.DigitFont());
             painter.setPen(Qt::black);
-            const int ascent = QFontMetrics(picture.digitFont()).ascent();
+            const int ascent = QFontMetrics(picture.DigitFont()).ascent();
             painter.drawText(QPoint(CellToPixel(7) + 10, CellToPixel(2) + 6 + ascent),
                              QStringLiteral("5"));
         }
-        const QImage& actual = picture.image();
+        const QImage& actual = picture.Image();
         int worst = 0;
         for (int py = 0; py < actual.height() / 40; ++py) {  // the first two lines hold it all
             for (int px = 0; px < actual.width(); ++px) {
@@ -287,14 +287,14 @@ TEST(BoardPictureTest, SlideCarriesTheLinesBelowUpOneLineInTwelveSteps) {
         // Every line in a frame of its own, so each band shows where it came from.
         for (int line = 1; line <= 100; ++line)
             DrawGrid(picture, 1, 9, line, line, static_cast<Frame>(1 + line % 6));
-        const QImage before = picture.image();
+        const QImage before = picture.Image();
         const int top = CellToPixel(removedLine + 1);
 
         picture.SlideCapture(top);
         for (int frame = 1; frame <= 12; ++frame) {
             const int y = top - 1 - 2 * frame;
             picture.SlideDraw(y);
-            const QImage& now = picture.image();
+            const QImage& now = picture.Image();
             int wrong = 0;
             for (int py = std::max(0, y - 3); py < 2500; ++py) {
                 for (int px = 0; px < 225; ++px) {
@@ -306,7 +306,7 @@ TEST(BoardPictureTest, SlideCarriesTheLinesBelowUpOneLineInTwelveSteps) {
         }
         // After the twelfth step the lines below sit exactly one line higher,
         // and line 100 is a row of empty cells.
-        const QImage& after = picture.image();
+        const QImage& after = picture.Image();
         EXPECT_EQ(after.copy(0, top - 25, 225, 2500 - top), before.copy(0, top, 225, 2500 - top));
         EXPECT_EQ(after.copy(0, 0, 225, top - 25), before.copy(0, 0, 225, top - 25));
         EXPECT_EQ(after.pixel(0, 2475), StripBorder(0));
@@ -318,40 +318,40 @@ TEST(BoardPictureTest, SlideCarriesTheLinesBelowUpOneLineInTwelveSteps) {
 
 TEST(BoardPictureTest, DoubleRatioKeepsTheLogicalGeometryAtTwiceThePixels) {
     BoardPicture picture = MakePicture(2.0);
-    EXPECT_EQ(picture.image().size(), QSize(450, 5000));
-    EXPECT_EQ(picture.image().devicePixelRatio(), 2.0);
-    EXPECT_EQ(picture.image().deviceIndependentSize(), QSizeF(225, 2500));
+    EXPECT_EQ(picture.Image().size(), QSize(450, 5000));
+    EXPECT_EQ(picture.Image().devicePixelRatio(), 2.0);
+    EXPECT_EQ(picture.Image().deviceIndependentSize(), QSizeF(225, 2500));
     picture.SlideCapture(0);
-    EXPECT_EQ(picture.slideBitmap().size(), QSize(450, 5050));
+    EXPECT_EQ(picture.SlideBitmap().size(), QSize(450, 5050));
 
-    QImage before = picture.image();
+    QImage before = picture.Image();
     picture.DrawSprite(2, 3, NormalFrame);
-    EXPECT_EQ(ChangedBox(before, picture.image()), QRect(50, 100, 52, 52));
+    EXPECT_EQ(ChangedBox(before, picture.Image()), QRect(50, 100, 52, 52));
     EXPECT_EQ(Pixel(picture, 75, 125), StripFill(1));
 
-    before = picture.image();
+    before = picture.Image();
     picture.DrawSprite(9, 100, NormalFrame);
-    EXPECT_EQ(ChangedBox(before, picture.image()), QRect(400, 4950, 50, 50));
+    EXPECT_EQ(ChangedBox(before, picture.Image()), QRect(400, 4950, 50, 50));
 
     DrawGrid(picture, 2, 4, 5, 7, NormalFrame);
-    before = picture.image();
+    before = picture.Image();
     picture.DrawBlinkFrame(3, 6, HintColumn, 1);
-    EXPECT_EQ(ChangedBox(before, picture.image()), QRect(100, 250, 50, 50));
+    EXPECT_EQ(ChangedBox(before, picture.Image()), QRect(100, 250, 50, 50));
     EXPECT_EQ(Pixel(picture, 125, 275), BlinkFill(HintColumn, 1));
 
-    before = picture.image();
+    before = picture.Image();
     picture.DrawDigit(3, 6, 9);
-    const QRect ink = ChangedBox(before, picture.image()).translated(-100, -250);
+    const QRect ink = ChangedBox(before, picture.Image()).translated(-100, -250);
     EXPECT_TRUE(QRect(20, 12, 22, 26).contains(ink));
     EXPECT_GE(ink.height(), 14);  // rendered at the ratio, not a blown-up 1x glyph
 
     for (int line = 1; line <= 100; ++line)
         DrawGrid(picture, 1, 9, line, line, static_cast<Frame>(1 + line % 6));
-    before = picture.image();
+    before = picture.Image();
     const int top = CellToPixel(31);
     picture.SlideCapture(top);
     picture.SlideDraw(top - 1 - 2 * 12);
-    const QImage& after = picture.image();
+    const QImage& after = picture.Image();
     EXPECT_EQ(after.copy(0, 2 * (top - 25), 450, 2 * (2500 - top)),
               before.copy(0, 2 * top, 450, 2 * (2500 - top)));
     EXPECT_EQ(after.copy(0, 0, 450, 2 * (top - 25)), before.copy(0, 0, 450, 2 * (top - 25)));
@@ -382,11 +382,11 @@ std::vector<int> GridRuns(const QImage& image, bool alongRow, int at) {
 TEST(BoardPictureTest, GridLinesAreOneWidthAtEveryRatioFromOneToThree) {
     for (const qreal dpr : {1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 3.0}) {
         SCOPED_TRACE(::testing::Message() << "dpr " << dpr);
-        BoardPicture picture = BoardPicture::fromResources(dpr);
+        BoardPicture picture = BoardPicture::FromResources(dpr);
         for (int line = 1; line <= 100; ++line)
             DrawGrid(picture, 1, 9, line, line, line % 2 == 0 ? EmptyFrame : NormalFrame);
-        const QImage& image = picture.image();
-        const int width = picture.lineWidth();
+        const QImage& image = picture.Image();
+        const int width = picture.LineWidth();
         EXPECT_EQ(width, std::max(1, static_cast<int>(dpr)));
         // Through the middle of a cell of every line: the nine left borders.
         for (int line = 1; line <= 100; line += 33) {
@@ -411,21 +411,21 @@ TEST(BoardPictureTest, WholeRatiosShowTheArtDrawnAtThatScale) {
         const QImage sheet(QStringLiteral(":/images/blink_sheet@%1x.png").arg(scale));
         ASSERT_EQ(strip.size(), QSize(182 * scale, 26 * scale));
         ASSERT_EQ(sheet.size(), QSize(78 * scale, 104 * scale));
-        BoardPicture picture = BoardPicture::fromResources(scale);
+        BoardPicture picture = BoardPicture::FromResources(scale);
         const int frame = 26 * scale;
         picture.DrawSprite(2, 3, PickedFrame);
         EXPECT_EQ(
-            picture.image().copy(25 * scale, 50 * scale, frame, frame),
+            picture.Image().copy(25 * scale, 50 * scale, frame, frame),
             strip.copy(PickedFrame * frame, 0, frame, frame).convertToFormat(QImage::Format_RGB32));
         picture.DrawBlinkFrame(5, 7, HintColumn, 1);
         const int cell = 25 * scale;
-        EXPECT_EQ(picture.image().copy(100 * scale, 150 * scale, cell, cell),
+        EXPECT_EQ(picture.Image().copy(100 * scale, 150 * scale, cell, cell),
                   sheet.copy(2 * frame, frame, cell, cell).convertToFormat(QImage::Format_RGB32));
     }
 }
 
 TEST(BoardPictureTest, BuiltInPicturesGiveTheGridAndTheGreyEmptyCell) {
-    BoardPicture picture = BoardPicture::fromResources();
+    BoardPicture picture = BoardPicture::FromResources();
     picture.DrawSprite(1, 1, EmptyFrame);
     picture.DrawSprite(2, 1, NormalFrame);
     EXPECT_EQ(Pixel(picture, 0, 0), qRgb(112, 167, 234));

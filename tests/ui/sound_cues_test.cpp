@@ -1,9 +1,12 @@
-// The cue logic with a recording audio output, in a temporary current
-// directory whose Data/Sound holds the cue files each test needs.
+// The cue logic with a recording audio output, over a temporary portable
+// folder whose Data/Sound holds the cue files each test needs.
 
 #include "ui/sound_cues.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -15,6 +18,10 @@
 #include <chrono>
 #include <thread>
 #include <vector>
+
+#include "storage/app_paths.h"
+#include "tests/support/other_user.h"
+#include "ui/cue_files.h"
 
 namespace tambly {
 namespace {
@@ -66,15 +73,15 @@ class SoundCuesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        oldCurrent_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(dir_.path()));
-        ASSERT_TRUE(QDir().mkpath(QStringLiteral("Data/Sound")));
+        ASSERT_TRUE(QDir().mkpath(SoundFolder()));
     }
-    void TearDown() override { QDir::setCurrent(oldCurrent_); }
+
+    QString SoundFolder() const { return dir_.filePath(QStringLiteral("Data/Sound")); }
+    QString Data() const { return dir_.filePath(QStringLiteral("Data")); }
 
     void AddCues(std::initializer_list<const char*> names) {
         for (const char* name : names)
-            WriteFile(QStringLiteral("Data/Sound/%1.wav").arg(name), Wave(1));
+            WriteFile(SoundFolder() + QStringLiteral("/%1.wav").arg(name), Wave(1));
     }
 
     // The error texts the cues asked to show.
@@ -84,93 +91,100 @@ class SoundCuesTest : public ::testing::Test {
         return texts;
     }
 
-    FakeAudio audio;
-    SoundCues cues{audio};
-    QSignalSpy failures{&cues, &SoundCues::PlayFailed};
-
   private:
     QTemporaryDir dir_;
-    QString oldCurrent_;
+
+  protected:
+    // A portable copy whose program and "Data" lie in the temporary folder.
+    const AppPaths paths{dir_.path(), dir_.path()};
+    FakeAudio audio;
+    SoundCues cues{audio, paths};
+    QSignalSpy failures{&cues, &SoundCues::PlayFailed};
 };
 
-TEST_F(SoundCuesTest, PlaysTheCueFileUnderDataSoundOfTheCurrentDirectory) {
+TEST_F(SoundCuesTest, PlaysTheCueFileUnderDataSoundOfThePortableFolder) {
     AddCues({"write"});
-    cues.PlayCue("write");
+    cues.PlayCue(Cue::Write);
     ASSERT_EQ(audio.paths.size(), 1u);
     EXPECT_EQ(QFileInfo(audio.paths[0]).canonicalFilePath(),
-              QFileInfo(QDir::current().filePath(QStringLiteral("Data/Sound/write.wav")))
-                  .canonicalFilePath());
+              QFileInfo(SoundFolder() + QStringLiteral("/write.wav")).canonicalFilePath());
     EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(SoundCuesTest, PairsInQuickSuccessionRiseTwiceAndFallBackAtTheTenth) {
     AddCues({"Destroy", "Destroy2", "Destroy3"});
-    for (int pair = 1; pair <= 12; ++pair) cues.PlayCue("Destroy");
+    for (int pair = 1; pair <= 12; ++pair) cues.PlayCue(Cue::Destroy);
 
     const QString d = QStringLiteral("Destroy.wav"), d2 = QStringLiteral("Destroy2.wav"),
                   d3 = QStringLiteral("Destroy3.wav");
     const std::vector<QString> expected = {d, d2, d3, d3, d3, d3, d3, d3, d3, d, d, d};
     EXPECT_EQ(audio.played, expected);
-    EXPECT_EQ(cues.comboCount(), 12);
+    EXPECT_EQ(cues.ComboCount(), 12);
 }
 
-TEST_F(SoundCuesTest, OnlyTheExactNameDestroyEscalates) {
-    const std::vector<std::string> names = {"destroy",  "DESTROY",    "Destroy ",
-                                            "Destroy2", "NonDestroy", "write"};
-    for (const std::string& name : names)
-        WriteFile(QString::fromStdString("Data/Sound/" + name + ".wav"), Wave(1));
-    for (const std::string& name : names) {
+// Every cue but a crossed-out pair plays its own file, the name as the sound
+// folder spells it, and leaves the escalation alone.
+TEST_F(SoundCuesTest, EachOtherCuePlaysItsOwnFileWithoutEscalating) {
+    const std::pair<Cue, const char*> files[] = {
+        {Cue::Write, "write"},      {Cue::NonDestroy, "NonDestroy"},
+        {Cue::Hint, "Hint"},        {Cue::NonDown, "non_down"},
+        {Cue::Down, "down"},        {Cue::GameOver, "Game_over"},
+        {Cue::DelLine, "Del_line"}, {Cue::Back, "back"},
+        {Cue::Win, "Win"}};
+    for (const auto& [cue, name] : files) {
         SCOPED_TRACE(name);
+        AddCues({name});
         audio.played.clear();
-        cues.PlayCue(name);
-        EXPECT_EQ(cues.comboCount(), 0);
-        EXPECT_FALSE(cues.timer3().isActive());
+        cues.PlayCue(cue);
+        EXPECT_EQ(cues.ComboCount(), 0);
+        EXPECT_FALSE(cues.Timer3().isActive());
         ASSERT_EQ(audio.played.size(), 1u);
-        EXPECT_EQ(audio.played[0], QString::fromStdString(name + ".wav"));
+        EXPECT_EQ(audio.played[0], QLatin1String(name) + QStringLiteral(".wav"));
     }
+    EXPECT_EQ(CueFile(Cue::Destroy), QStringLiteral("Destroy"));
 }
 
 TEST_F(SoundCuesTest, SoundOffPlaysNothingAndLeavesTheEscalationAlone) {
     AddCues({"Destroy", "Destroy2", "write"});
-    QTimer& timer3 = cues.timer3();
-    cues.PlayCue("Destroy");  // one pair with the sound on
-    ASSERT_EQ(cues.comboCount(), 1);
+    QTimer& timer3 = cues.Timer3();
+    cues.PlayCue(Cue::Destroy);  // one pair with the sound on
+    ASSERT_EQ(cues.ComboCount(), 1);
     timer3.stop();
     audio.paths.clear();
     audio.played.clear();
     cues.SetSoundOn(false);
-    cues.PlayCue("Destroy");
-    cues.PlayCue("Destroy");
-    cues.PlayCue("write");
-    EXPECT_EQ(cues.comboCount(), 1);
+    cues.PlayCue(Cue::Destroy);
+    cues.PlayCue(Cue::Destroy);
+    cues.PlayCue(Cue::Write);
+    EXPECT_EQ(cues.ComboCount(), 1);
     EXPECT_FALSE(timer3.isActive());
     EXPECT_TRUE(audio.paths.empty());
 
     // Switched on again, the escalation goes on from where it stood.
     cues.SetSoundOn(true);
-    cues.PlayCue("Destroy");
+    cues.PlayCue(Cue::Destroy);
     EXPECT_EQ(audio.played, std::vector<QString>{QStringLiteral("Destroy2.wav")});
 }
 
 TEST_F(SoundCuesTest, MissingFilesAreSkippedSilentlyWithoutFallingBack) {
     AddCues({"Destroy"});
-    cues.PlayCue("Destroy");
-    cues.PlayCue("Destroy");  // Destroy2.wav is missing: silence, not Destroy.wav
-    cues.PlayCue("Hint");
+    cues.PlayCue(Cue::Destroy);
+    cues.PlayCue(Cue::Destroy);  // Destroy2.wav is missing: silence, not Destroy.wav
+    cues.PlayCue(Cue::Hint);
     EXPECT_EQ(audio.played, std::vector<QString>{QStringLiteral("Destroy.wav")});
-    EXPECT_EQ(cues.comboCount(), 2);
+    EXPECT_EQ(cues.ComboCount(), 2);
     EXPECT_TRUE(Shown().empty());
 
-    ASSERT_TRUE(QDir(QStringLiteral("Data")).removeRecursively());
-    cues.PlayCue("Destroy");
-    cues.PlayCue("write");
+    ASSERT_TRUE(QDir(Data()).removeRecursively());
+    cues.PlayCue(Cue::Destroy);
+    cues.PlayCue(Cue::Write);
     EXPECT_EQ(audio.paths.size(), 1u);
     EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(SoundCuesTest, FolderInPlaceOfACueShowsThePlayersErrorOnce) {
-    ASSERT_TRUE(QDir().mkpath(QStringLiteral("Data/Sound/back.wav")));
-    cues.PlayCue("back");
+    ASSERT_TRUE(QDir().mkpath(SoundFolder() + QStringLiteral("/back.wav")));
+    cues.PlayCue(Cue::Back);
     ASSERT_EQ(audio.paths.size(), 1u);
     EXPECT_TRUE(audio.played.empty());
     EXPECT_EQ(Shown(), std::vector<QString>{QStringLiteral("cannot open %1").arg(audio.paths[0])});
@@ -178,64 +192,64 @@ TEST_F(SoundCuesTest, FolderInPlaceOfACueShowsThePlayersErrorOnce) {
 
 TEST_F(SoundCuesTest, WithoutAnOutputDeviceNothingIsPlayedOrShownButPairsStillCount) {
     AddCues({"Destroy", "write"});
-    ASSERT_TRUE(QDir().mkpath(QStringLiteral("Data/Sound/back.wav")));
+    ASSERT_TRUE(QDir().mkpath(SoundFolder() + QStringLiteral("/back.wav")));
     audio.present = false;
-    cues.PlayCue("Destroy");
-    cues.PlayCue("write");
-    cues.PlayCue("back");
+    cues.PlayCue(Cue::Destroy);
+    cues.PlayCue(Cue::Write);
+    cues.PlayCue(Cue::Back);
     EXPECT_TRUE(audio.paths.empty());
     EXPECT_TRUE(Shown().empty());
-    EXPECT_EQ(cues.comboCount(), 1);
-    EXPECT_TRUE(cues.timer3().isActive());
+    EXPECT_EQ(cues.ComboCount(), 1);
+    EXPECT_TRUE(cues.Timer3().isActive());
 }
 
 TEST_F(SoundCuesTest, DecayTimerStartsWithTheFirstPairAndKeepsItsPeriod) {
-    EXPECT_FALSE(cues.timer3().isActive());
-    EXPECT_EQ(cues.timer3().interval(), 2300);
-    cues.PlayCue("Destroy");  // no file needed: the pair counts anyway
-    ASSERT_TRUE(cues.timer3().isActive());
+    EXPECT_FALSE(cues.Timer3().isActive());
+    EXPECT_EQ(cues.Timer3().interval(), 2300);
+    cues.PlayCue(Cue::Destroy);  // no file needed: the pair counts anyway
+    ASSERT_TRUE(cues.Timer3().isActive());
     // A restart would put the next tick 2.3 s (give or take the 5 % of a
     // coarse timer) after the second pair; kept, it comes 0.6 s sooner.
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    cues.PlayCue("Destroy");
-    EXPECT_TRUE(cues.timer3().isActive());
-    EXPECT_LT(cues.timer3().remainingTime(), 2000);
-    EXPECT_EQ(cues.comboCount(), 2);
+    cues.PlayCue(Cue::Destroy);
+    EXPECT_TRUE(cues.Timer3().isActive());
+    EXPECT_LT(cues.Timer3().remainingTime(), 2000);
+    EXPECT_EQ(cues.ComboCount(), 2);
 }
 
 TEST_F(SoundCuesTest, EachTickTakesOneOffAndTheTickThatFindsZeroStopsTheTimer) {
-    cues.PlayCue("Destroy");
-    cues.PlayCue("Destroy");
-    ASSERT_EQ(cues.comboCount(), 2);
+    cues.PlayCue(Cue::Destroy);
+    cues.PlayCue(Cue::Destroy);
+    ASSERT_EQ(cues.ComboCount(), 2);
     cues.Timer3Timer();
-    EXPECT_EQ(cues.comboCount(), 1);
-    EXPECT_TRUE(cues.timer3().isActive());
+    EXPECT_EQ(cues.ComboCount(), 1);
+    EXPECT_TRUE(cues.Timer3().isActive());
     cues.Timer3Timer();
-    EXPECT_EQ(cues.comboCount(), 0);
-    EXPECT_TRUE(cues.timer3().isActive());
+    EXPECT_EQ(cues.ComboCount(), 0);
+    EXPECT_TRUE(cues.Timer3().isActive());
     cues.Timer3Timer();
-    EXPECT_EQ(cues.comboCount(), 0);
-    EXPECT_FALSE(cues.timer3().isActive());
+    EXPECT_EQ(cues.ComboCount(), 0);
+    EXPECT_FALSE(cues.Timer3().isActive());
 }
 
 TEST_F(SoundCuesTest, ResetStartsTheEscalationAgainAndLeavesTheTimerToStopItself) {
     AddCues({"Destroy", "Destroy2"});
-    cues.PlayCue("Destroy");
+    cues.PlayCue(Cue::Destroy);
     cues.ResetCombo();
-    EXPECT_EQ(cues.comboCount(), 0);
-    EXPECT_TRUE(cues.timer3().isActive());
-    cues.PlayCue("Destroy");
+    EXPECT_EQ(cues.ComboCount(), 0);
+    EXPECT_TRUE(cues.Timer3().isActive());
+    cues.PlayCue(Cue::Destroy);
     EXPECT_EQ(audio.played,
               (std::vector<QString>{QStringLiteral("Destroy.wav"), QStringLiteral("Destroy.wav")}));
 }
 
 TEST_F(SoundCuesTest, TimerTicksRunTheDecay) {
-    cues.PlayCue("Destroy");
-    cues.timer3().setInterval(0);  // tick at once instead of after 2.3 s
+    cues.PlayCue(Cue::Destroy);
+    cues.Timer3().setInterval(0);  // tick at once instead of after 2.3 s
     const QDeadlineTimer deadline(10000);
-    while (cues.timer3().isActive() && !deadline.hasExpired()) QCoreApplication::processEvents();
-    EXPECT_FALSE(cues.timer3().isActive());
-    EXPECT_EQ(cues.comboCount(), 0);
+    while (cues.Timer3().isActive() && !deadline.hasExpired()) QCoreApplication::processEvents();
+    EXPECT_FALSE(cues.Timer3().isActive());
+    EXPECT_EQ(cues.ComboCount(), 0);
 }
 
 class WaveCheckTest : public ::testing::Test {
@@ -254,7 +268,7 @@ TEST_F(WaveCheckTest, RefusesWhatIsNoPlayableWaveAndNamesIt) {
     for (const char* name : {"folder.wav", "missing.wav", "empty.wav", "text.wav", "avi.wav",
                              "truncated.wav", "mp3.wav"}) {
         SCOPED_TRACE(name);
-        const QString reason = QtAudioOutput::checkWaveFile(Path(name));
+        const QString reason = QtAudioOutput::CheckWaveFile(Path(name));
         EXPECT_TRUE(reason.contains(QDir::toNativeSeparators(Path(name)))) << reason.toStdString();
     }
 }
@@ -266,7 +280,7 @@ TEST_F(WaveCheckTest, AcceptsPcmWaveAlsoBehindOtherChunks) {
     WriteFile(Path("extensible.wav"), Wave(0xFFFE));
     for (const char* name : {"plain.wav", "listed.wav", "extensible.wav"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(QtAudioOutput::checkWaveFile(Path(name)), QString());
+        EXPECT_EQ(QtAudioOutput::CheckWaveFile(Path(name)), QString());
     }
 }
 
@@ -275,7 +289,7 @@ TEST_F(WaveCheckTest, PlayerRefusesAFolderAtOnceWithTheReason) {
     QtAudioOutput output({QStringLiteral(TAMBLY_SOUND_MODULE_BUILT)});
     QString error;
     EXPECT_FALSE(output.play(Path("Win.wav"), &error));
-    EXPECT_EQ(error, QtAudioOutput::checkWaveFile(Path("Win.wav")));
+    EXPECT_EQ(error, QtAudioOutput::CheckWaveFile(Path("Win.wav")));
     EXPECT_FALSE(error.isEmpty());
 }
 
@@ -295,6 +309,68 @@ TEST_F(WaveCheckTest, MultimediaComesWithTheFirstCue) {
     EXPECT_TRUE(MultimediaLoaded());
     (void)output.available();  // with or without a device here, it answers
 }
+
+// Whether this process has mapped the file at `path`: a loaded module is.
+bool Mapped(const QString& path) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(QFile::encodeName(path));
+}
+
+// Who made the module's folder and the module, and who else may write to them.
+struct ModuleCase {
+    const char* name;
+    mode_t folderMode;
+    bool moduleByOther;  // made by another user of the machine
+    mode_t moduleMode;
+    bool loaded;
+    friend void PrintTo(const ModuleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SoundModuleTest : public ::testing::TestWithParam<ModuleCase> {};
+
+// The module is code run inside the game: it is loaded only when nobody but
+// root and the player can have made or changed it or its folder.
+TEST_P(SoundModuleTest, OnlyAModuleNobodyElseCanChangeIsLoaded) {
+    const ModuleCase& c = GetParam();
+    if (c.moduleByOther && !testing::CanActAsOtherUser())
+        GTEST_SKIP() << "needs root to act as a second user";
+    QFile built(QStringLiteral(TAMBLY_SOUND_MODULE_BUILT ".so"));
+    ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+    const QByteArray code = built.readAll();
+
+    QTemporaryDir dir;
+    // The other user must reach into the player's temporary folder.
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString folder = dir.filePath(QStringLiteral("modules"));
+    const QByteArray folderName = QFile::encodeName(folder);
+    ASSERT_EQ(mkdir(folderName.constData(), 0700), 0);
+    ASSERT_EQ(chmod(folderName.constData(), c.folderMode), 0);
+    const QString module = folder + QStringLiteral("/tambly_sound.so");
+    const QByteArray moduleName = QFile::encodeName(module);
+    const auto plant = [&] {
+        const int fd = open(moduleName.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        const bool ok = fd >= 0 && write(fd, code.constData(), code.size()) == code.size() &&
+                        fchmod(fd, c.moduleMode) == 0;
+        if (fd >= 0) close(fd);
+        return ok;
+    };
+    ASSERT_TRUE(c.moduleByOther ? testing::AsNobody(plant) : plant());
+
+    QtAudioOutput output({folder + QStringLiteral("/tambly_sound")});
+    (void)output.available();  // the first cue's question loads the module
+    EXPECT_EQ(Mapped(module), c.loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modules, SoundModuleTest,
+    ::testing::Values(
+        // Another user's module in a folder everybody may write to, like /tmp.
+        ModuleCase{"OtherUsersInASharedStickyFolder", 01777, true, 0755, false},
+        ModuleCase{"OwnInASharedStickyFolder", 01777, false, 0755, false},
+        ModuleCase{"GroupWritableModule", 0755, false, 0775, false},
+        ModuleCase{"GroupWritableFolder", 0775, false, 0755, false},
+        ModuleCase{"OwnModuleInOwnFolder", 0755, false, 0755, true}),
+    [](const ::testing::TestParamInfo<ModuleCase>& param) { return param.param.name; });
 
 }  // namespace
 }  // namespace tambly

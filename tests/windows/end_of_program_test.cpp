@@ -12,10 +12,9 @@
 #include <QtTest>
 
 #include "storage/records_file.h"
-#include "tests/support/fake_audio.h"
-#include "tests/support/fake_dialogs.h"
 #include "tests/support/find_control.h"
-#include "ui/main_window.h"
+#include "tests/support/game_window.h"
+#include "windows/main_window.h"
 #include "windows/message_loop.h"
 #include "windows/records_form.h"
 
@@ -23,7 +22,7 @@ using tambly::TForm1;
 using tambly::TForm3;
 using tambly::testing::DialogLog;
 using tambly::testing::FakeDialogs;
-using tambly::testing::SilentOutput;
+using tambly::testing::GameWindow;
 
 namespace {
 
@@ -38,13 +37,8 @@ class EndOfProgramTest : public QObject {
     void init() {
         tempDir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir().isValid());
-        oldCwd = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(dir().path()));
     }
-    void cleanup() {
-        QDir::setCurrent(oldCwd);
-        tempDir.reset();
-    }
+    void cleanup() { tempDir.reset(); }
 
     // How "Data/champions.sav" cannot be written, and whether "Data" appears
     // between the failed close of the records window and the end.
@@ -64,12 +58,11 @@ class EndOfProgramTest : public QObject {
         const QString settingsPath = dir().filePath(QStringLiteral("kelvor.ini"));
         DialogLog dialogs;
         dialogs.answer = false;  // "Отмена": leave without saving the game
-        TForm1 form1(settingsPath, std::make_unique<SilentOutput>(),
-                     std::make_unique<FakeDialogs>(dialogs));
+        GameWindow game(dir().path(), dialogs);
+        TForm1& form1 = game.form;
         DialogLog recordDialogs;
         const QStringList& recordErrors = recordDialogs.errors;
-        TForm3 form3(&form1, QString::fromLatin1(tambly::RecordsFile),
-                     std::make_unique<FakeDialogs>(recordDialogs));
+        TForm3 form3(game.paths, &form1, std::make_unique<FakeDialogs>(recordDialogs));
         connect(&form1, &TForm1::ShowRecordsRequested, &form3, &TForm3::ShowRecords);
         form3.ListBox1->addItem(kEntry);
         // A directory in the file's place is already reported as unreadable.
@@ -116,7 +109,7 @@ class EndOfProgramTest : public QObject {
             QCOMPARE(recordErrors.size(), atStart + 1);
             QStringList written;
             QString error;
-            QVERIFY(tambly::ReadRecordsFile(QString::fromLatin1(tambly::RecordsFile), &written,
+            QVERIFY(tambly::ReadRecordsFile(game.paths.File(tambly::GameFile::Records), &written,
                                             &error));
             QCOMPARE(written, QStringList{kEntry});
         } else {
@@ -129,15 +122,14 @@ class EndOfProgramTest : public QObject {
         QVERIFY(QDir(dir().path()).mkpath(QStringLiteral("Data")));
         DialogLog dialogs;
         dialogs.answer = false;
-        TForm1 form1(dir().filePath(QStringLiteral("kelvor.ini")), std::make_unique<SilentOutput>(),
-                     std::make_unique<FakeDialogs>(dialogs));
+        GameWindow game(dir().path(), dialogs);
+        TForm1& form1 = game.form;
         DialogLog recordDialogs;
         const QStringList& recordErrors = recordDialogs.errors;
-        TForm3 form3(&form1, QString::fromLatin1(tambly::RecordsFile),
-                     std::make_unique<FakeDialogs>(recordDialogs));
+        TForm3 form3(game.paths, &form1, std::make_unique<FakeDialogs>(recordDialogs));
         form3.AddEntry(kEntry);
         // Taking the directory away now: a write at the end would fail loudly.
-        QVERIFY(QFile::remove(QStringLiteral("Data/champions.sav")));
+        QVERIFY(QFile::remove(dir().filePath(QStringLiteral("Data/champions.sav"))));
         QVERIFY(QDir(dir().path()).rmdir(QStringLiteral("Data")));
 
         form1.show();
@@ -153,7 +145,6 @@ class EndOfProgramTest : public QObject {
     QTemporaryDir& dir() { return *tempDir; }
 
     std::unique_ptr<QTemporaryDir> tempDir;
-    QString oldCwd;
 };
 
 QTEST_MAIN(EndOfProgramTest)

@@ -82,6 +82,8 @@ class RecordsFormTest : public QObject {
 
   private:
     QTemporaryDir dir_;
+    // A portable copy in the temporary folder: the records in its Data.
+    const tambly::AppPaths paths_{dir_.path(), dir_.path()};
 
     QString DataPath() const { return dir_.filePath(QStringLiteral("Data")); }
     QString RecordsPath() const { return dir_.filePath(QStringLiteral("Data/champions.sav")); }
@@ -95,7 +97,7 @@ class RecordsFormTest : public QObject {
 
     void windowIsAFixedToolWindow() {
         ErrorLog log;
-        TForm3 form(nullptr, RecordsPath(), log.Boxes());
+        TForm3 form(paths_, nullptr, log.Boxes());
         QCOMPARE(form.windowTitle(), QStringLiteral("Рекорды"));
         QCOMPARE(form.size(), QSize(288, 216));
         QCOMPARE(form.minimumSize(), form.maximumSize());
@@ -114,13 +116,13 @@ class RecordsFormTest : public QObject {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         ErrorLog log;
-        TForm3 form(nullptr, RecordsPath(), log.Boxes());
+        TForm3 form(paths_, nullptr, log.Boxes());
         tambly::testing::CheckControlPlace(form, name, geometry.topLeft(), geometry.size());
     }
 
     void controlsCarryTheirTexts() {
         ErrorLog log;
-        TForm3 form(nullptr, RecordsPath(), log.Boxes());
+        TForm3 form(paths_, nullptr, log.Boxes());
         QCOMPARE(form.Label1->text(),
                  QStringLiteral("Имя победителя и количество строк за которые пройдена игра"));
         QVERIFY(form.Label1->wordWrap());
@@ -131,7 +133,7 @@ class RecordsFormTest : public QObject {
 
     void listIsUnsortedSingleSelectionAndFirstInTabOrder() {
         ErrorLog log;
-        TForm3 form(nullptr, RecordsPath(), log.Boxes());
+        TForm3 form(paths_, nullptr, log.Boxes());
         QVERIFY(!form.ListBox1->isSortingEnabled());
         QCOMPARE(form.ListBox1->selectionMode(), QAbstractItemView::SingleSelection);
         QCOMPARE(TabStops(&form), (QList<QWidget*>{form.ListBox1, form.Button1}));
@@ -140,14 +142,14 @@ class RecordsFormTest : public QObject {
     void readsTheWindows1251FileAtCreation() {
         WriteAll(RecordsPath(), Cp1251(kFirst + "\r\n\r\n" + kThird + "\r\n"));
         ErrorLog log;
-        TForm3 form(nullptr, RecordsPath(), log.Boxes());
+        TForm3 form(paths_, nullptr, log.Boxes());
         QCOMPARE(form.Entries(), (QStringList{kFirst, QString(), kThird}));
         QVERIFY(log.reports.isEmpty());
     }
 
     void missingFileGivesAnEmptyListSilently() {
         ErrorLog log;
-        TForm3 form(nullptr, RecordsPath(), log.Boxes());
+        TForm3 form(paths_, nullptr, log.Boxes());
         QCOMPARE(form.ListBox1->count(), 0);
         QVERIFY(log.reports.isEmpty());
         QVERIFY(!QFile::exists(RecordsPath()));
@@ -156,7 +158,7 @@ class RecordsFormTest : public QObject {
     void unreadableFileIsReportedAndTheListStartsEmpty() {
         QVERIFY(QDir(DataPath()).mkdir(QStringLiteral("champions.sav")));
         ErrorLog log;
-        TForm3 form(nullptr, RecordsPath(), log.Boxes());
+        TForm3 form(paths_, nullptr, log.Boxes());
         QCOMPARE(log.reports.size(), 1);
         QVERIFY(!log.reports.first().isEmpty());
         QCOMPARE(form.ListBox1->count(), 0);
@@ -174,7 +176,7 @@ class RecordsFormTest : public QObject {
                 box->done(QMessageBox::Ok);
             }
         });
-        TForm3 form(nullptr, RecordsPath());
+        TForm3 form(paths_);
         QCOMPARE(seenTitle, QStringLiteral("Тамбли 2.0 beta"));
         QCOMPARE(seenIcon, QMessageBox::Critical);
     }
@@ -182,7 +184,7 @@ class RecordsFormTest : public QObject {
     void addEntryAppendsAndWritesAtOnceWhileHidden() {
         WriteAll(RecordsPath(), Cp1251(kFirst + "\r\n"));
         ErrorLog log;
-        TForm3 form(nullptr, RecordsPath(), log.Boxes());
+        TForm3 form(paths_, nullptr, log.Boxes());
         form.AddEntry(QString::fromStdString(tambly::RecordsEntry("Маша", "9", "31")));
         QVERIFY(!form.isVisible());
         QCOMPARE(form.Entries(), (QStringList{kFirst, kThird}));
@@ -193,7 +195,7 @@ class RecordsFormTest : public QObject {
 
     void addEntryShowsTheTextAsItIsStored() {
         ErrorLog log;
-        TForm3 form(nullptr, RecordsPath(), log.Boxes());
+        TForm3 form(paths_, nullptr, log.Boxes());
         form.AddEntry(QStringLiteral("Ва\r\nся - строк = 3, ходов = 1."));
         const QString shown = form.ListBox1->item(0)->text();
         QVERIFY(!shown.contains(QLatin1Char('\n')));
@@ -208,7 +210,7 @@ class RecordsFormTest : public QObject {
         // Lone LF line ends on the way in, CR LF on the way out.
         WriteAll(RecordsPath(), Cp1251(kFirst + "\n\n" + kThird + "\n"));
         ErrorLog log;
-        TForm3 form(nullptr, RecordsPath(), log.Boxes());
+        TForm3 form(paths_, nullptr, log.Boxes());
         form.ShowRecords();
         QVERIFY(form.isVisible());
         QVERIFY(form.close());
@@ -223,7 +225,7 @@ class RecordsFormTest : public QObject {
 
     void buttonClosesLikeTheCloseBox() {
         ErrorLog log;
-        TForm3 form(nullptr, RecordsPath(), log.Boxes());
+        TForm3 form(paths_, nullptr, log.Boxes());
         form.ListBox1->addItem(kFirst);
         form.ShowRecords();
         QTest::mouseClick(form.Button1, Qt::LeftButton);
@@ -244,7 +246,7 @@ class RecordsFormTest : public QObject {
             QVERIFY(QDir(DataPath()).mkdir(QStringLiteral("champions.sav")));
         }
         ErrorLog log;
-        TForm3 form(nullptr, RecordsPath(), log.Boxes());
+        TForm3 form(paths_, nullptr, log.Boxes());
         const qsizetype reportsAtStart = log.reports.size();
 
         form.AddEntry(kFirst);
@@ -274,7 +276,7 @@ class RecordsFormTest : public QObject {
         main.setGeometry(120, 80, 352, 617);
         main.show();
         ErrorLog log;
-        TForm3 form(&main, RecordsPath(), log.Boxes());
+        TForm3 form(paths_, &main, log.Boxes());
         form.ShowRecords();
         QVERIFY(form.isVisible());
         const QPoint offset = form.frameGeometry().center() - main.frameGeometry().center();

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "storage/app_paths.h"
 #include "windows/help_form.h"
 #include "windows/records_form.h"
 
@@ -71,8 +72,8 @@ class ScaledFramesTest : public QObject {
   private slots:
     void recordsListHasItsFourLines() {
         QTemporaryDir dir;
-        QVERIFY(QDir::setCurrent(dir.path()));
-        tambly::TForm3 form;
+        const tambly::AppPaths paths(dir.path(), dir.path());
+        tambly::TForm3 form(paths);
         ExpectFourLines(form, form.findChild<QAbstractScrollArea*>(QStringLiteral("ListBox1")));
     }
 

@@ -22,9 +22,10 @@ std::unique_ptr<QWidget> Make(Which which, QWidget* main) {
     switch (which) {
         case Which::Records: {
             static tambly::testing::DialogLog dropped;
+            static const tambly::AppPaths nowhere(QStringLiteral("no such folder"),
+                                                  QStringLiteral("no such folder"));
             return std::make_unique<tambly::TForm3>(
-                main, QStringLiteral("no such folder/champions.sav"),
-                std::make_unique<tambly::testing::FakeDialogs>(dropped));
+                nowhere, main, std::make_unique<tambly::testing::FakeDialogs>(dropped));
         }
         case Which::About:
             return std::make_unique<tambly::TForm4>(main);

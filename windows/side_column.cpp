@@ -1,4 +1,4 @@
-#include "ui/side_column.h"
+#include "windows/side_column.h"
 
 #include <algorithm>
 #include <numeric>

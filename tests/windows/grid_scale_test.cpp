@@ -15,7 +15,7 @@
 #include "tests/support/find_control.h"
 #include "tests/support/shown_main_window.h"
 #include "ui/board_view.h"
-#include "ui/main_window.h"
+#include "windows/main_window.h"
 
 namespace tambly {
 namespace {
@@ -50,7 +50,7 @@ class GridScaleTest : public testing::ShownMainWindowFixture {
 
     // Logical window coordinates of a point of the client area, in device pixels.
     QPoint Device(QPointF client) const {
-        const QPointF window = client + QPointF(form->client()->mapTo(form.get(), QPoint(0, 0)));
+        const QPointF window = client + QPointF(form->Client()->mapTo(form, QPoint(0, 0)));
         return (window * form->devicePixelRatioF()).toPoint();
     }
 
@@ -59,7 +59,7 @@ class GridScaleTest : public testing::ShownMainWindowFixture {
     void ExpectEvenLines(const char* state) {
         SCOPED_TRACE(state);
         const QImage shot = form->grab().toImage();
-        const int width = form->picture().lineWidth();
+        const int width = Picture().LineWidth();
         const int top = testing::Find<BoardView>(*form, "Image2")->y();
         const int firstLine = -top / kCellPitch + 1;
         const qreal rowY = top + CellToPixel(firstLine) + 12.5;

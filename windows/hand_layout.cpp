@@ -1,4 +1,4 @@
-#include "ui/hand_layout.h"
+#include "windows/hand_layout.h"
 
 #include <QLabel>
 

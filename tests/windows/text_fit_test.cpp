@@ -12,12 +12,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "tests/support/fake_audio.h"
 #include "tests/support/find_control.h"
+#include "tests/support/game_window.h"
 #include "tests/support/shown_main_window.h"
 #include "ui/board_view.h"
 #include "ui/interface_font.h"
-#include "ui/main_window.h"
+#include "windows/main_window.h"
 
 namespace tambly {
 namespace {
@@ -42,11 +42,12 @@ class TextFitTest : public testing::ShownMainWindowFixture {
 TEST_F(TextFitTest, EveryMovesMessageShowsWhole) {
     const QLabel* message = Label("Label1");
     ExpectTheInterfaceFace(message);
-    const int edge = form->client()->width();
+    const int edge = form->Client()->width();
     int widest = 0;
     for (int moves = 1; moves <= 999; ++moves) {
         const std::string text = Game::MovesLeftText(moves);
-        form->SetMessage(text);
+        // As the session tells the window a new message.
+        emit Session().MessageChanged(QString::fromStdString(text));
         const int width = QFontMetrics(message->font()).horizontalAdvance(message->text());
         widest = std::max(widest, width);
         ASSERT_LE(message->x() + width, edge) << text << " is " << width << " px wide";
@@ -74,10 +75,10 @@ TEST_F(TextFitTest, CountersKeepTheGapOfTheLayout) {
 TEST_F(TextFitTest, EveryCountUpToTheTopStaysWholeInsideTheCountersPanel) {
     const QWidget* panel = testing::Find<QWidget>(*form, "SpeedButton3");
     const QRect inside = panel->geometry().adjusted(2, 2, -2, -2);
-    for (const char* count : {"0", "3", "99999", "999999", "2147483647"}) {
+    for (int count : {0, 3, 99999, 999999, 2147483647}) {
         for (bool moves : {true, false}) {
-            form->SetMovesLabel(moves ? count : "0");
-            form->SetLinesLabel(moves ? "3" : count);
+            // As the session tells the window the counts.
+            emit Session().CountersChanged(moves ? count : 0, moves ? 3 : count);
             for (auto [caption, counter] : {std::pair{Label("Label2"), Label("Label4")},
                                             std::pair{Label("Label3"), Label("Label5")}}) {
                 const std::string what = counter->text().toStdString();
@@ -101,8 +102,9 @@ TEST(InterfaceFaceTest, MenusAndMessageBoxesShareTheLabelsFace) {
     const QFont before = QApplication::font();
     UseInterfaceFace();
     QTemporaryDir dir;
-    TForm1 form(dir.filePath(QStringLiteral("kelvor.ini")),
-                std::make_unique<testing::SilentOutput>());
+    testing::DialogLog log;
+    testing::GameWindow game(dir.path(), log);
+    TForm1& form = game.form;
     QMessageBox box(QMessageBox::Information, QStringLiteral("Тамбли 2.0 beta"),
                     QStringLiteral("Игра сохранена!"));
     EXPECT_EQ(QFontInfo(box.font()).family().toStdString(), std::string(kInterfaceFamily));

@@ -2,7 +2,7 @@
 // platform: the mouse protocol, the blink, scrolling, the new game, and what the
 // board image shows.
 
-#include "ui/main_window.h"
+#include "windows/main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ class MainWindowTest : public testing::MainWindowFixture {
         MakeWindow(std::make_unique<testing::RecordingOutput>(&played),
                    {"write", "Destroy", "NonDestroy", "back", "Del_line"});
         form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
         SetClientHeight(568);
     }
 
@@ -41,9 +41,9 @@ class MainWindowTest : public testing::MainWindowFixture {
     }
 
     void SetClientHeight(int h) {
-        form->resize(352, form->height() + h - form->client()->height());
+        form->resize(352, form->height() + h - form->Client()->height());
         QCoreApplication::processEvents();
-        ASSERT_EQ(form->client()->height(), h);
+        ASSERT_EQ(form->Client()->height(), h);
     }
 
     static QPoint CellCentre(int column, int line) {
@@ -64,9 +64,9 @@ class MainWindowTest : public testing::MainWindowFixture {
     // come from the window system, so the test hands it to the client area).
     void Wheel(int steps) {
         const QPoint at(20, 20);
-        QWheelEvent event(at, form->client()->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps),
+        QWheelEvent event(at, form->Client()->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(form->client(), &event);
+        QApplication::sendEvent(form->Client(), &event);
     }
 
     QLabel* StatusPanel(int i) const {
@@ -77,14 +77,14 @@ class MainWindowTest : public testing::MainWindowFixture {
     // The cell's own 25 x 25 pixels, which no neighbour's frame overlaps once
     // the full redraw has finished.
     QImage CellPixels(int c, int l) const {
-        return form->picture().image().copy(
-            QRect(QPoint(CellToPixel(c), CellToPixel(l)) * form->picture().devicePixelRatio(),
-                  QSize(25, 25) * form->picture().devicePixelRatio()));
+        return Picture().Image().copy(
+            QRect(QPoint(CellToPixel(c), CellToPixel(l)) * Picture().DevicePixelRatio(),
+                  QSize(25, 25) * Picture().DevicePixelRatio()));
     }
     QImage FrameOnly(Frame frame) const {
-        BoardPicture bare = BoardPicture::fromResources(form->picture().devicePixelRatio());
+        BoardPicture bare = BoardPicture::FromResources(Picture().DevicePixelRatio());
         bare.DrawSprite(1, 1, frame);
-        return bare.image().copy(QRect(QPoint(0, 0), QSize(25, 25) * bare.devicePixelRatio()));
+        return bare.Image().copy(QRect(QPoint(0, 0), QSize(25, 25) * bare.DevicePixelRatio()));
     }
 };
 
@@ -104,7 +104,7 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(Control<QLabel>("Label4")->text(), QStringLiteral("0"));
     EXPECT_EQ(Control<QLabel>("Label5")->text(), QStringLiteral("3"));
     EXPECT_EQ(Control<QWidget>("StatusBar1")->geometry(),
-              QRect(0, 568 - 19, form->client()->width(), 19));
+              QRect(0, 568 - 19, form->Client()->width(), 19));
     EXPECT_FALSE(Control<QToolButton>("SpeedButton2")->isEnabled());
     EXPECT_TRUE(Control<QAction>("Sound1")->isChecked());
     EXPECT_TRUE(Control<QAction>("Showlogo1")->isChecked());
@@ -145,19 +145,19 @@ TEST_F(MainWindowTest, MouseProtocolWithRealEvents) {
     Press(CellCentre(2, 1));
     EXPECT_EQ(played, QStringList{QStringLiteral("write")});
     Release(CellCentre(3, 1));
-    EXPECT_EQ(form->game().FirstPick, kNoPick);
+    EXPECT_EQ(Rules().FirstPick, kNoPick);
 
     // Right and middle buttons do nothing.
     played.clear();
     QTest::mouseClick(Control<BoardView>("Image2"), Qt::RightButton, {}, CellCentre(2, 1));
     QTest::mouseClick(Control<BoardView>("Image2"), Qt::MiddleButton, {}, CellCentre(2, 1));
     EXPECT_TRUE(played.isEmpty());
-    EXPECT_EQ(form->game().FirstPick, kNoPick);
+    EXPECT_EQ(Rules().FirstPick, kNoPick);
 
     // A press on column 1 released a little left of the image still picks it.
     Press(CellCentre(1, 1));
     Release(QPoint(-20, 12));
-    EXPECT_EQ(form->game().FirstPick, (TPoint{1, 1}));
+    EXPECT_EQ(Rules().FirstPick, (TPoint{1, 1}));
 
     // The second cell judges the pair: 1 above 1 in column 1.
     played.clear();
@@ -166,16 +166,16 @@ TEST_F(MainWindowTest, MouseProtocolWithRealEvents) {
     EXPECT_FALSE(Control<BoardView>("Image2")->isEnabled());
     EXPECT_FALSE(Control<QAbstractButton>("SpeedButton1")->isEnabled());
     EXPECT_TRUE(Control<QToolButton>("SpeedButton2")->isEnabled());
-    EXPECT_TRUE(Control<QTimer>("Timer1")->isActive());
-    EXPECT_EQ(Control<QTimer>("Timer1")->interval(), 100);
+    EXPECT_TRUE(testing::Find<QTimer>(Session(), "Timer1")->isActive());
+    EXPECT_EQ(testing::Find<QTimer>(Session(), "Timer1")->interval(), 100);
 }
 
 TEST_F(MainWindowTest, BlinkTimelineEndsInARefresh) {
     ClickCell(8, 3);
     ClickCell(9, 3);
-    ASSERT_TRUE(Control<QTimer>("Timer1")->isActive());
-    Control<QTimer>("Timer1")->stop();  // the ticks are driven by hand below
-    Game& g = form->game();
+    ASSERT_TRUE(testing::Find<QTimer>(Session(), "Timer1")->isActive());
+    testing::Find<QTimer>(Session(), "Timer1")->stop();  // the ticks are driven by hand below
+    Game& g = Rules();
     g.BlinkRunning = true;
     for (int tick = 1; tick <= 5; ++tick) {
         g.Timer1Timer();
@@ -236,20 +236,20 @@ TEST_F(MainWindowTest, WheelScrollsByLinesAndReportsThem) {
 TEST_F(MainWindowTest, NewGameAsksThenStartsAfresh) {
     ClickCell(8, 3);
     ClickCell(9, 3);
-    form->game().StopAnimations();
+    Rules().StopAnimations();
     Wheel(-3);
     Control<QAction>("Sound1")->setChecked(false);
     StatusPanel(0)->setText(QStringLiteral("Еще есть 2 хода"));
 
     dialogs.answer = false;
     form->New1Click();
-    EXPECT_EQ(form->game().Cells[9][3].Digit, 0) << "cancel changes nothing";
+    EXPECT_EQ(Rules().Cells[9][3].Digit, 0) << "cancel changes nothing";
 
     dialogs.answer = true;
     form->New1Click();
     EXPECT_EQ(dialogs.questions.last(),
               QStringLiteral("Вы действительно хотите начать новую игру?"));
-    EXPECT_EQ(form->game().Cells[9][3].Digit, 9);
+    EXPECT_EQ(Rules().Cells[9][3].Digit, 9);
     EXPECT_EQ(Control<BoardView>("Image2")->y(), 0);
     EXPECT_EQ(Panel(0), QString());
     EXPECT_TRUE(Panel(1).startsWith(QStringLiteral("Строки - 1 до ")));

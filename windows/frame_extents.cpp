@@ -1,4 +1,4 @@
-#include "ui/frame_extents.h"
+#include "windows/frame_extents.h"
 
 #include <xcb/xcb.h>
 

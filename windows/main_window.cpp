@@ -1,37 +1,30 @@
-#include "ui/main_window.h"
+#include "windows/main_window.h"
 
-#include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
-#include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QWindow>
 
-#include "storage/app_paths.h"
-#include "storage/saved_game_file.h"
+#include "app_identity.h"
 #include "storage/settings_file.h"
 #include "ui/board_view.h"
-#include "ui/frame_extents.h"
-#include "ui/hand_layout.h"
+#include "ui/dialogs.h"
+#include "ui/game_session.h"
 #include "ui/interface_font.h"
-#include "ui/message_boxes.h"
 #include "ui/scaled_art.h"
-#include "ui/side_column.h"
-#include "ui/window_fit.h"
+#include "windows/frame_extents.h"
+#include "windows/hand_layout.h"
+#include "windows/side_column.h"
+#include "windows/window_fit.h"
 
 namespace tambly {
 
 namespace {
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 // Menu icons are drawn on pure red, which stands for "transparent".
 QIcon MenuIcon(const char* path) {
@@ -57,34 +50,30 @@ const QList<int> kColumnHeights{65, 13, 22, 73};
 
 }  // namespace
 
-TForm1::TForm1(QString settingsPath, std::unique_ptr<AudioOutput> audio,
-               std::unique_ptr<Dialogs> dialogs, QWidget* parent)
-    : QMainWindow(parent),
-      settingsPath_(std::move(settingsPath)),
-      audio_(std::move(audio)),
-      dialogs_(std::move(dialogs)) {
-    setWindowTitle(QStringLiteral("Тамбли 2.0 beta"));
-    picture_ =
-        std::make_unique<BoardPicture>(BoardPicture::fromResources(qApp->devicePixelRatio()));
-    if (!dialogs_) dialogs_ = std::make_unique<MessageBoxDialogs>();
-    if (!audio_) {
-        auto output = std::make_unique<QtAudioOutput>(AppPaths::ForThisProgram().SoundModules());
-        connect(output.get(), &QtAudioOutput::PlayFailed, this, &TForm1::ShowError);
-        audio_ = std::move(output);
-    }
-    cues_ = std::make_unique<SoundCues>(*audio_);
-    connect(cues_.get(), &SoundCues::PlayFailed, this, &TForm1::ShowError);
+TForm1::TForm1(GameSession& session, Dialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), session_(session), dialogs_(dialogs) {
+    setWindowTitle(QString::fromUtf8(kTitle));
+    session_.SetDialogParent(this);
     BuildControls();
     BuildMenu();
-    cues_->SetSoundOn(Sound1->isChecked());
-    connect(Sound1, &QAction::toggled, cues_.get(), &SoundCues::SetSoundOn);
+    ConnectSession();
     client_->setMinimumSize(kMinimumClient);
     setMinimumSize(minimumSizeHint());
-    resize(352, 617);
+    const Settings defaults;
+    resize(defaults.Width, defaults.Height);
+    session_.SetUpBoard();
     FormCreate();
 }
 
 TForm1::~TForm1() = default;
+
+bool TForm1::SoundOn() const {
+    return Sound1->isChecked();
+}
+
+bool TForm1::ShowLogoOn() const {
+    return Showlogo1->isChecked();
+}
 
 void TForm1::BuildControls() {
     client_ = new QWidget(this);
@@ -93,12 +82,10 @@ void TForm1::BuildControls() {
     setCentralWidget(client_);
     client_->installEventFilter(this);
 
-    Image2 = new BoardView(*picture_, client_);
+    Image2 = new BoardView(session_.Picture(), client_);
     Image2->move(kBoardLeft, 0);
-    connect(Image2, &BoardView::LeftPressed, this, &TForm1::BoardPressed);
-    connect(Image2, &BoardView::LeftReleased, this, &TForm1::BoardReleased);
 
-    const int line = picture_->lineWidth();
+    const int line = session_.Picture().LineWidth();
     RightBorder =
         MakeBorder(QStringLiteral("RightBorder"),
                    QRect(kBoardLeft + kBoardImageWidth, 0, 1, kBoardImageHeight), line, client_);
@@ -109,7 +96,7 @@ void TForm1::BuildControls() {
     // The rewrite button: caption on top, the arrow under it.
     auto* rewrite = new QToolButton(client_);
     rewrite->setObjectName(QStringLiteral("SpeedButton1"));
-    rewrite->setGeometry(256, 40, 73, 65);
+    rewrite->setGeometry(kRewriteButton);
     rewrite->setAccessibleName(QStringLiteral("Переписать"));
     auto* rewriteLayout = new QVBoxLayout(rewrite);
     rewriteLayout->setContentsMargins(2, 5, 2, 5);
@@ -123,7 +110,6 @@ void TForm1::BuildControls() {
         part->setAttribute(Qt::WA_TransparentForMouseEvents);
         rewriteLayout->addWidget(part);
     }
-    connect(rewrite, &QToolButton::clicked, this, [this] { game_.SpeedButton1Click(); });
     SpeedButton1 = rewrite;
 
     Label1 = MakeLabel(client_, "Label1", QString(), 256, 112);
@@ -136,7 +122,6 @@ void TForm1::BuildControls() {
         QIcon(QPixmap::fromImage(ReadArt(QStringLiteral(":/images/undo_arrow.png")))));
     SpeedButton2->setIconSize(QSize(14, 14));
     SpeedButton2->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] { game_.Undo(); });
 
     SpeedButton3 = new QToolButton(client_);
     SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
@@ -163,15 +148,6 @@ void TForm1::BuildControls() {
         x += widths[i];
     }
     LayOutStatusBar();
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(kBlinkIntervalMs);
-    connect(Timer1, &QTimer::timeout, this, [this] { game_.Timer1Timer(); });
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(kSlideIntervalMs);
-    connect(Timer2, &QTimer::timeout, this, [this] { game_.Timer2Timer(); });
 }
 
 void TForm1::BuildMenu() {
@@ -222,23 +198,43 @@ void TForm1::BuildMenu() {
     connect(Showlogo1, &QAction::toggled, this, &TForm1::ShowLogoChanged);
 }
 
+void TForm1::ConnectSession() {
+    GameSession* session = &session_;
+    // The board: presses go to the rules, the redrawn picture comes back.
+    connect(Image2, &BoardView::LeftPressed, session, &GameSession::BoardMouseDown);
+    connect(Image2, &BoardView::LeftReleased, session, &GameSession::BoardMouseUp);
+    connect(session, &GameSession::BoardChanged, Image2, qOverload<const QRect&>(&QWidget::update));
+    connect(session, &GameSession::BoardRepaintNeeded, Image2, qOverload<>(&QWidget::repaint));
+    connect(session, &GameSession::BoardEnabledChanged, Image2, &QWidget::setEnabled);
+
+    connect(SpeedButton1, &QAbstractButton::clicked, session, &GameSession::RewriteRequested);
+    connect(session, &GameSession::RewriteEnabledChanged, SpeedButton1, &QWidget::setEnabled);
+    connect(SpeedButton2, &QAbstractButton::clicked, session, &GameSession::UndoRequested);
+    connect(session, &GameSession::UndoEnabledChanged, SpeedButton2, &QWidget::setEnabled);
+
+    connect(session, &GameSession::MessageChanged, this, [this](const QString& text) {
+        Label1->setText(text);
+        Label1->adjustSize();
+    });
+    connect(session, &GameSession::MessageColourChanged, this, &TForm1::ShowMessageColour);
+    connect(session, &GameSession::StatusTextChanged, StatusPanels[0], &QLabel::setText);
+    connect(session, &GameSession::CountersChanged, this, &TForm1::ShowCounters);
+    connect(session, &GameSession::ErrorOccurred, this, &TForm1::ShowError);
+
+    session_.SetSoundOn(Sound1->isChecked());
+    connect(Sound1, &QAction::toggled, session, &GameSession::SetSoundOn);
+}
+
 void TForm1::FormCreate() {
-    game_.NewBoard();
-    // The clear sound's escalation starts again with every board.
-    cues_->ResetCombo();
     // The pencil's tip is its hot spot.
     Image2->setCursor(
         QCursor(QPixmap::fromImage(ReadArt(QStringLiteral(":/images/pen_cursor.png"))), 0, 0));
-    // The digit font is bold from the picture's creation, and Qt paints every
-    // window through a back buffer, so nothing else is needed before drawing.
-    game_.RefreshBoard();
-    game_.ResetJournal();
     Scrolling(0);
     ApplySettings();
 }
 
 void TForm1::ApplySettings() {
-    const Settings s = ReadSettings(settingsPath_);
+    const Settings s = session_.StoredSettings();
     // The window's own size; the frame the window manager adds is not counted,
     // since it differs from one desktop to the next and is unknown until shown.
     PlaceOnScreen(QPoint(s.X, s.Y), QSize(s.Width, s.Height));
@@ -274,55 +270,24 @@ void TForm1::FormDestroy() {
     s.Y = y();
     s.Sound = Sound1->isChecked();
     s.Showlogo = Showlogo1->isChecked();
-    QString error;
-    if (!AppPaths::ForThisProgram().MakeFolderFor(GameFile::Settings, &error) ||
-        !WriteSettings(settingsPath_, s, &error))
-        ShowError(error);
+    session_.StoreSettings(s);
 }
 
 void TForm1::New1Click() {
-    if (!Confirm("Вы действительно хотите начать новую игру?")) return;
-    game_.StopAnimations();
+    if (!Confirm(QStringLiteral("Вы действительно хотите начать новую игру?"))) return;
     Image2->move(kBoardLeft, 0);
+    session_.NewGame();
     // The whole set-up again, settings included: the window goes back to its
     // stored size and place and the options to their stored marks, on purpose.
     FormCreate();
-    StatusPanels[0]->clear();
-    game_.RefreshBoard();
 }
 
 bool TForm1::Save1Click() {
-    const AppPaths& paths = AppPaths::ForThisProgram();
-    QString error;
-    if (!paths.MakeFolderFor(GameFile::SavedGame, &error) ||
-        !WriteSavedGameFile(paths.File(GameFile::SavedGame), game_.TakeSnapshot(), &error)) {
-        ShowError(error);
-        return false;
-    }
-    ShowInfo("Игра сохранена!");
-    return true;
+    return session_.SaveGame();
 }
 
 void TForm1::Open1Click() {
-    const QString path = AppPaths::ForThisProgram().File(GameFile::SavedGame);
-    if (!QFileInfo::exists(path)) {
-        ShowInfo("Сохраненная игра не найдена.");
-        return;
-    }
-    QByteArray bytes;
-    QString error;
-    if (!ReadWholeFile(path, &bytes, &error)) {
-        ShowError(error);
-        return;
-    }
-    if (!Confirm("Вы действительно хотите загрузить сохраненную игру?")) return;
-    const SavedGameParseResult parsed = ParseSavedGame(bytes);
-    if (!parsed.game) {
-        ShowError(parsed.error);
-        return;
-    }
-    game_.RestoreSnapshot(*parsed.game);
-    ShowInfo("Загружена сохраненная игра");
+    session_.LoadGame();
 }
 
 void TForm1::Scrolling(int delta) {
@@ -397,7 +362,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // Its first letter is the Latin X, not the Cyrillic one; the question is spelt so.
-    constexpr char kSaveQuestion[] = "Xотите сохранить игру?";
+    const QString kSaveQuestion = QStringLiteral("Xотите сохранить игру?");
     if (Confirm(kSaveQuestion) && !Save1Click()) {
         // The game could not be kept: stay open so nothing is lost.
         event->ignore();
@@ -408,65 +373,12 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::ShowError(const QString& text) {
-    dialogs_->ShowError(this, text);
+    dialogs_.ShowError(this, text);
 }
 
-void TForm1::BoardPressed(int x, int y) {
-    game_.BoardMouseDown(x, y);
-}
-
-void TForm1::BoardReleased(int x, int y) {
-    game_.BoardMouseUp(x, y);
-}
-
-// --- GameHost -----------------------------------------------------------
-
-void TForm1::DrawSprite(int column, int line, Frame frame) {
-    picture_->DrawSprite(column, line, frame);
-    Image2->update();
-}
-
-void TForm1::DrawDigit(int column, int line, int digit) {
-    picture_->DrawDigit(column, line, digit);
-    Image2->update();
-}
-
-void TForm1::DrawBlinkFrame(int column, int line, int kind, int row) {
-    picture_->DrawBlinkFrame(column, line, kind, row);
-    Image2->update();
-}
-
-void TForm1::SlideCapture(int removedLineTop) {
-    picture_->SlideCapture(removedLineTop);
-}
-
-void TForm1::SlideDraw(int y) {
-    picture_->SlideDraw(y);
-    Image2->update();
-}
-
-void TForm1::RepaintNow() {
-    Image2->repaint();
-}
-
-void TForm1::SetBoardEnabled(bool on) {
-    Image2->setEnabled(on);
-}
-void TForm1::SetRewriteEnabled(bool on) {
-    SpeedButton1->setEnabled(on);
-}
-void TForm1::SetUndoEnabled(bool on) {
-    SpeedButton2->setEnabled(on);
-}
-
-void TForm1::SetMessage(const std::string& text) {
-    Label1->setText(Q(text));
-    Label1->adjustSize();
-}
-
-void TForm1::SetMessageColour(MessageColour c) {
+void TForm1::ShowMessageColour(MessageColour colour) {
     QPalette palette = Label1->palette();
-    switch (c) {
+    switch (colour) {
         case MessageColour::WindowText:
             palette.setColor(QPalette::WindowText, client_->palette().color(QPalette::WindowText));
             break;
@@ -480,66 +392,16 @@ void TForm1::SetMessageColour(MessageColour c) {
     Label1->setPalette(palette);
 }
 
-void TForm1::SetStatusText(const std::string& text) {
-    StatusPanels[0]->setText(Q(text));
-}
-
-void TForm1::SetMovesLabel(const std::string& text) {
-    Label4->setText(Q(text));
+void TForm1::ShowCounters(int movesMade, int linesWritten) {
+    Label4->setText(QString::number(movesMade));
     Label4->adjustSize();
-    LayOutCounters();
-}
-
-void TForm1::SetLinesLabel(const std::string& text) {
-    Label5->setText(Q(text));
+    Label5->setText(QString::number(linesWritten));
     Label5->adjustSize();
     LayOutCounters();
 }
 
-std::string TForm1::MovesLabel() const {
-    return Label4->text().toStdString();
-}
-std::string TForm1::LinesLabel() const {
-    return Label5->text().toStdString();
-}
-
-// Starting a timer that already runs keeps its period.
-void TForm1::StartTimer1() {
-    if (!Timer1->isActive()) Timer1->start();
-}
-void TForm1::StopTimer1() {
-    Timer1->stop();
-}
-void TForm1::StartTimer2() {
-    if (!Timer2->isActive()) Timer2->start();
-}
-void TForm1::StopTimer2() {
-    Timer2->stop();
-}
-
-void TForm1::PlayCue(const std::string& name) {
-    cues_->PlayCue(name);
-}
-
-void TForm1::AddRecordsEntry(const std::string& entry) {
-    emit RecordsEntryAdded(Q(entry));
-}
-
-void TForm1::ShowInfo(const std::string& text) {
-    dialogs_->ShowInfo(this, Q(text));
-}
-
-bool TForm1::Confirm(const std::string& text) {
-    return dialogs_->Confirm(this, Q(text));
-}
-
-std::string TForm1::AskName(const std::string& caption, const std::string& prompt,
-                            const std::string& initial) {
-    return dialogs_->AskText(this, Q(caption), Q(prompt), Q(initial)).toStdString();
-}
-
-void TForm1::Pause(int ms) {
-    QThread::msleep(static_cast<unsigned long>(ms));
+bool TForm1::Confirm(const QString& text) {
+    return dialogs_.Confirm(this, text);
 }
 
 }  // namespace tambly

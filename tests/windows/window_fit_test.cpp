@@ -2,7 +2,7 @@
 // and place against the minimum and the screens' available areas, first as a
 // table over the fitting rule, then through the real window.
 
-#include "ui/window_fit.h"
+#include "windows/window_fit.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +14,13 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "tests/support/fake_audio.h"
 #include "tests/support/find_control.h"
+#include "tests/support/game_window.h"
 #include "ui/board_view.h"
-#include "ui/main_window.h"
+#include "windows/main_window.h"
 
 namespace tambly {
 namespace {
-
-using testing::SilentOutput;
 
 const WindowPlace kDefault{QPoint(10, 10), QSize(352, 617)};
 const QSize kMinimum(337, 150);
@@ -138,7 +136,9 @@ TEST_P(StoredSizeTest, TooSmallFallsBackToTheDefaultSide) {
     file.write(
         QStringLiteral("[Size]\r\nWidth=%1\r\nHeight=%2\r\n").arg(width).arg(height).toLatin1());
     file.close();
-    TForm1 form(ini, std::make_unique<SilentOutput>());
+    testing::DialogLog log;
+    testing::GameWindow game(dir.path(), log);
+    TForm1& form = game.form;
     EXPECT_EQ(form.size(), QSize(expectedWidth, expectedHeight));
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -156,13 +156,15 @@ INSTANTIATE_TEST_SUITE_P(
 // rewrite button, the status bar and the three menus stay on it.
 TEST(MinimumSizeTest, ShrinkingByHandStopsWhereTheControlsStillFit) {
     QTemporaryDir dir;
-    TForm1 form(dir.filePath(QStringLiteral("kelvor.ini")), std::make_unique<SilentOutput>());
+    testing::DialogLog log;
+    testing::GameWindow game(dir.path(), log);
+    TForm1& form = game.form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.resize(0, 0);
     QCoreApplication::processEvents();
     EXPECT_GT(form.width(), 0);
-    const QRect client = form.client()->rect();
+    const QRect client = form.Client()->rect();
     const QRect rewrite = testing::Find<QAbstractButton>(form, "SpeedButton1")->geometry();
     const QRect statusBar = testing::Find<QWidget>(form, "StatusBar1")->geometry();
     EXPECT_TRUE(client.contains(rewrite)) << "rewrite button cut";
@@ -192,14 +194,16 @@ TEST(MinimumSizeTest, ShrinkingByHandStopsWhereTheControlsStillFit) {
         const QRect item = form.menuBar()->actionGeometry(menu);
         EXPECT_TRUE(form.menuBar()->rect().contains(item)) << menu->text().toStdString();
     }
-    EXPECT_EQ(form.client()->size(), TForm1::kMinimumClient);
+    EXPECT_EQ(form.Client()->size(), TForm1::kMinimumClient);
 }
 
 // Run with a small virtual screen (see CMakeLists.txt): the first window, with
 // no settings file, lies wholly inside the available area.
 TEST(FirstWindowTest, FitsTheAvailableScreenArea) {
     QTemporaryDir dir;
-    TForm1 form(dir.filePath(QStringLiteral("kelvor.ini")), std::make_unique<SilentOutput>());
+    testing::DialogLog log;
+    testing::GameWindow game(dir.path(), log);
+    TForm1& form = game.form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const QRect available = form.screen()->availableGeometry();
@@ -210,7 +214,7 @@ TEST(FirstWindowTest, FitsTheAvailableScreenArea) {
     EXPECT_TRUE(available.contains(form.frameGeometry()))
         << "window " << form.frameGeometry().height() << " high on " << available.height();
     const QWidget* bar = testing::Find<QWidget>(form, "StatusBar1");
-    const QRect statusBar(form.client()->mapTo(&form, bar->pos()), bar->size());
+    const QRect statusBar(form.Client()->mapTo(&form, bar->pos()), bar->size());
     EXPECT_TRUE(form.rect().contains(statusBar));
 }
 

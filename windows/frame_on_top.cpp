@@ -1,4 +1,4 @@
-#include "ui/frame_on_top.h"
+#include "windows/frame_on_top.h"
 
 #include <QAbstractScrollArea>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "ui/window_fit.h"
+#include "windows/window_fit.h"
 
 #include <QGuiApplication>
 #include <QScreen>

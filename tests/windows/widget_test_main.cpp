@@ -5,10 +5,12 @@
 
 #include <QApplication>
 
+#include "app_identity.h"
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Тамбли 2.0 beta"));
+    QApplication::setApplicationName(QString::fromUtf8(tambly::kTitle));
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,228 @@
+#include "ui/game_session.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
+
+#include "storage/app_paths.h"
+#include "storage/file_io.h"
+#include "storage/saved_game_file.h"
+#include "ui/dialogs.h"
+
+namespace tambly {
+
+namespace {
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+}  // namespace
+
+GameSession::GameSession(const AppPaths& paths, AudioOutput& audio, Dialogs& dialogs,
+                         QObject* parent)
+    : QObject(parent),
+      paths_(paths),
+      dialogs_(dialogs),
+      picture_(
+          std::make_unique<BoardPicture>(BoardPicture::FromResources(qGuiApp->devicePixelRatio()))),
+      cues_(std::make_unique<SoundCues>(audio, paths)),
+      game_(*this, *picture_) {
+    connect(cues_.get(), &SoundCues::PlayFailed, this, &GameSession::ErrorOccurred);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(kBlinkIntervalMs);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        game_.Timer1Timer();
+        FlushBoard();
+    });
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(kSlideIntervalMs);
+    connect(Timer2, &QTimer::timeout, this, [this] {
+        game_.Timer2Timer();
+        FlushBoard();
+    });
+}
+
+GameSession::~GameSession() = default;
+
+void GameSession::SetDialogParent(QWidget* parent) {
+    dialogParent_ = parent;
+}
+
+Settings GameSession::StoredSettings() const {
+    return ReadSettings(paths_.File(GameFile::Settings));
+}
+
+bool GameSession::StoreSettings(const Settings& settings) {
+    QString error;
+    if (!paths_.MakeFolderFor(GameFile::Settings, &error) ||
+        !WriteSettings(paths_.File(GameFile::Settings), settings, &error)) {
+        emit ErrorOccurred(error);
+        return false;
+    }
+    return true;
+}
+
+void GameSession::SetUpBoard() {
+    game_.NewBoard();
+    // The clear sound's escalation starts again with every board.
+    cues_->ResetCombo();
+    game_.RefreshBoard();
+    game_.ResetJournal();
+    FlushBoard();
+}
+
+void GameSession::NewGame() {
+    game_.StopAnimations();
+    SetUpBoard();
+    SetStatusText("");
+    game_.RefreshBoard();
+    FlushBoard();
+}
+
+void GameSession::BoardMouseDown(int x, int y) {
+    game_.BoardMouseDown(x, y);
+    FlushBoard();
+}
+
+void GameSession::BoardMouseUp(int x, int y) {
+    game_.BoardMouseUp(x, y);
+    FlushBoard();
+}
+
+void GameSession::RewriteRequested() {
+    game_.SpeedButton1Click();
+    FlushBoard();
+}
+
+void GameSession::UndoRequested() {
+    game_.Undo();
+    FlushBoard();
+}
+
+bool GameSession::SaveGame() {
+    QString error;
+    if (!paths_.MakeFolderFor(GameFile::SavedGame, &error) ||
+        !WriteSavedGameFile(paths_.File(GameFile::SavedGame), game_.TakeSnapshot(), &error)) {
+        emit ErrorOccurred(error);
+        return false;
+    }
+    ShowInfo("Игра сохранена!");
+    return true;
+}
+
+void GameSession::LoadGame() {
+    const QString path = paths_.File(GameFile::SavedGame);
+    if (!QFileInfo::exists(path)) {
+        ShowInfo("Сохраненная игра не найдена.");
+        return;
+    }
+    QByteArray bytes;
+    QString error;
+    if (!ReadWholeFile(path, &bytes, &error)) {
+        emit ErrorOccurred(error);
+        return;
+    }
+    if (!dialogs_.Confirm(dialogParent_,
+                          QStringLiteral("Вы действительно хотите загрузить сохраненную игру?")))
+        return;
+    const SavedGameParseResult parsed = ParseSavedGame(bytes);
+    if (!parsed.game) {
+        emit ErrorOccurred(parsed.error);
+        return;
+    }
+    game_.RestoreSnapshot(*parsed.game);
+    ShowInfo("Загружена сохраненная игра");
+    FlushBoard();
+}
+
+void GameSession::SetSoundOn(bool on) {
+    cues_->SetSoundOn(on);
+}
+
+void GameSession::FlushBoard() {
+    const QRect changed = picture_->TakeChanged();
+    if (!changed.isEmpty()) emit BoardChanged(changed);
+}
+
+// --- GameHost -----------------------------------------------------------
+
+void GameSession::RepaintNow() {
+    FlushBoard();
+    emit BoardRepaintNeeded();
+}
+
+void GameSession::SetBoardEnabled(bool on) {
+    emit BoardEnabledChanged(on);
+}
+
+void GameSession::SetRewriteEnabled(bool on) {
+    emit RewriteEnabledChanged(on);
+}
+
+void GameSession::SetUndoEnabled(bool on) {
+    emit UndoEnabledChanged(on);
+}
+
+void GameSession::SetMessage(const std::string& text) {
+    emit MessageChanged(Q(text));
+}
+
+void GameSession::SetMessageColour(MessageColour c) {
+    emit MessageColourChanged(c);
+}
+
+void GameSession::SetStatusText(const std::string& text) {
+    emit StatusTextChanged(Q(text));
+}
+
+void GameSession::ShowCounters(std::int32_t movesMade, std::int32_t linesWritten) {
+    emit CountersChanged(movesMade, linesWritten);
+}
+
+// Starting a timer that already runs keeps its period.
+void GameSession::StartBlinkTimer() {
+    if (!Timer1->isActive()) Timer1->start();
+}
+
+void GameSession::StopBlinkTimer() {
+    Timer1->stop();
+}
+
+void GameSession::StartSlideTimer() {
+    if (!Timer2->isActive()) Timer2->start();
+}
+
+void GameSession::StopSlideTimer() {
+    Timer2->stop();
+}
+
+void GameSession::PlayCue(Cue cue) {
+    cues_->PlayCue(cue);
+}
+
+void GameSession::AddRecordsEntry(const std::string& entry) {
+    emit RecordsEntryAdded(Q(entry));
+}
+
+void GameSession::ShowInfo(const std::string& text) {
+    FlushBoard();
+    dialogs_.ShowInfo(dialogParent_, Q(text));
+}
+
+std::string GameSession::AskName(const std::string& caption, const std::string& prompt,
+                                 const std::string& initial) {
+    FlushBoard();
+    return dialogs_.AskText(dialogParent_, Q(caption), Q(prompt), Q(initial)).toStdString();
+}
+
+void GameSession::Pause(int ms) {
+    QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+}  // namespace tambly

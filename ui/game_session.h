@@ -1,0 +1,127 @@
+#pragma once
+// One running game between the rules and the windows: it owns the rules
+// (Game), the board picture they draw on, the blink and slide timers, the
+// sound cues, and the game's files (saved game, settings) through the paths
+// it is given. The player's commands come in as slots; what changed goes out
+// as signals, which the main window shows. No widget is on the way from a
+// press on the board to the rules and the redrawn picture.
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <memory>
+
+#include "game/game.h"
+#include "game/game_host.h"
+#include "storage/settings_file.h"
+#include "ui/board_picture.h"
+#include "ui/sound_cues.h"
+
+class QTimer;
+class QWidget;
+
+namespace tambly {
+
+class AppPaths;
+class Dialogs;
+
+class GameSession : public QObject, private GameHost {
+    Q_OBJECT
+  public:
+    static constexpr int kBlinkIntervalMs = 100;  // Timer1
+    static constexpr int kSlideIntervalMs = 20;   // Timer2
+
+    // `paths` gives the files and the sound folder, `audio` plays the cues,
+    // `dialogs` asks and tells the player; all three outlive the session.
+    // The Board is set up by SetUpBoard, once the windows listen.
+    GameSession(const AppPaths& paths, AudioOutput& audio, Dialogs& dialogs,
+                QObject* parent = nullptr);
+    ~GameSession() override;
+
+    // The rules and their state, for the views that show it and for tests.
+    Game& Rules() { return game_; }
+    const Game& Rules() const { return game_; }
+    const BoardPicture& Picture() const { return *picture_; }
+    const SoundCues& Cues() const { return *cues_; }
+
+    // The window the session's boxes stand over.
+    void SetDialogParent(QWidget* parent);
+
+    // The stored settings (defaults where the file has none).
+    Settings StoredSettings() const;
+    // Writes them; a failure is reported through ErrorOccurred.
+    bool StoreSettings(const Settings& settings);
+
+  public slots:
+    // A new Board as the game starts: the starting digits drawn, nothing to
+    // undo, the clear sound's escalation afresh.
+    void SetUpBoard();
+    // Stops what runs and sets the Board up again (the question is the window's).
+    void NewGame();
+    // The left button on the board, in pixels of the board picture.
+    void BoardMouseDown(int x, int y);
+    void BoardMouseUp(int x, int y);
+    // The rewrite button: the move search, then the hint or the rewrite.
+    void RewriteRequested();
+    void UndoRequested();
+    // Writes the saved game and says so; false (with the error reported) when
+    // it could not be written.
+    bool SaveGame();
+    // Asks, then puts the saved game in place of the one on the board.
+    void LoadGame();
+    void SetSoundOn(bool on);
+
+  signals:
+    // The board picture changed in `region` (logical pixels of the picture).
+    void BoardChanged(const QRect& region);
+    // The board is to be shown before the rules go on (the rewrite's pauses).
+    void BoardRepaintNeeded();
+    void BoardEnabledChanged(bool on);
+    void RewriteEnabledChanged(bool on);
+    void UndoEnabledChanged(bool on);
+    void MessageChanged(const QString& text);
+    void MessageColourChanged(tambly::MessageColour colour);
+    void StatusTextChanged(const QString& text);
+    void CountersChanged(int movesMade, int linesWritten);
+    // A won game's line for the records.
+    void RecordsEntryAdded(const QString& entry);
+    // A file or the sound failed; the text says why, in Russian.
+    void ErrorOccurred(const QString& text);
+
+  private:
+    // GameHost
+    void RepaintNow() override;
+    void SetBoardEnabled(bool on) override;
+    void SetRewriteEnabled(bool on) override;
+    void SetUndoEnabled(bool on) override;
+    void SetMessage(const std::string& text) override;
+    void SetMessageColour(MessageColour c) override;
+    void SetStatusText(const std::string& text) override;
+    void ShowCounters(std::int32_t movesMade, std::int32_t linesWritten) override;
+    void StartBlinkTimer() override;
+    void StopBlinkTimer() override;
+    void StartSlideTimer() override;
+    void StopSlideTimer() override;
+    void PlayCue(Cue cue) override;
+    void AddRecordsEntry(const std::string& entry) override;
+    void ShowInfo(const std::string& text) override;
+    std::string AskName(const std::string& caption, const std::string& prompt,
+                        const std::string& initial) override;
+    void Pause(int ms) override;
+
+    // Tells the view what the rules drew since the last time; runs after
+    // every command and tick, and before a box takes over the screen.
+    void FlushBoard();
+
+    const AppPaths& paths_;
+    Dialogs& dialogs_;
+    QPointer<QWidget> dialogParent_;
+    std::unique_ptr<BoardPicture> picture_;
+    std::unique_ptr<SoundCues> cues_;
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+    Game game_;
+};
+
+}  // namespace tambly
