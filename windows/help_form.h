@@ -24,6 +24,9 @@ class TForm5 : public QWidget {
     // left open stays open.
     void ShowHelp();
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     // The controls, by their names (also their object names).
     QTabWidget* PageControl1 = nullptr;

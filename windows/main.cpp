@@ -9,6 +9,7 @@
 #include "storage/app_paths.h"
 #include "storage/file_io.h"
 #include "ui/game_session.h"
+#include "ui/interface_font.h"
 #include "ui/message_boxes.h"
 #include "ui/sound_cues.h"
 #include "windows/about_form.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
     tambly::LetOversizeWritesFail();
     const std::unique_ptr<QApplication> app = tambly::StartApplication(argc, argv);
     tambly::SetUpDesktopIdentity();
+    tambly::UseInterfaceFace();
     // Closing the main window ends the program even while the records, About
     // or Help window is still open.
     QApplication::setQuitOnLastWindowClosed(false);

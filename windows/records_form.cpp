@@ -8,6 +8,7 @@
 #include "storage/records_file.h"
 #include "storage/records_merge.h"
 #include "ui/message_boxes.h"
+#include "windows/frame_on_top.h"
 #include "windows/hand_layout.h"
 #include "windows/show_over_main.h"
 
@@ -35,6 +36,7 @@ TForm3::TForm3(const AppPaths& paths, QWidget* mainWindow, std::unique_ptr<Dialo
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(8, 40, 272, 136);
+    KeepFrameOnTop(ListBox1);
     ListBox1->setSortingEnabled(false);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setUniformItemSizes(true);
