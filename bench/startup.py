@@ -35,7 +35,10 @@ WAIT_LIMIT_S = 30  # for one window; a program that takes longer is reported as 
 def start_xvfb():
     read_fd, write_fd = os.pipe()
     xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        # -noreset: the runs start one program after another, and one that
+        # connects while the server resets after the last client left dies.
+        ["Xvfb", "-displayfd", str(write_fd), "-noreset", "-screen", "0", "1280x1024x24",
+         "-nolisten", "tcp"],
         pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_fd)
     number = b""

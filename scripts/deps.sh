@@ -8,6 +8,8 @@ TAMBLY_PLAY_PACKAGES=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins
     fonts-dejavu-core fonts-liberation2
+    # The window manager's frame is asked for over X directly.
+    libxcb1-dev
     # What the game needs at run time beyond its libraries: Wayland, Qt's own Russian texts.
     qt6-wayland qt6-translations-l10n
 )
@@ -16,6 +18,8 @@ TAMBLY_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     # End-to-end tests: their own X server, a real pointer, screenshots.
     xvfb xdotool x11-utils x11-apps imagemagick python3
+    # A real window manager, whose frames the windows must make room for.
+    openbox
     # The screen reader's view in end-to-end tests: a private session bus and the accessibility bus.
     at-spi2-core python3-pyatspi dbus-x11
     # Installed-game tests and the Debian package: Wayland compositor, validators, packaging.

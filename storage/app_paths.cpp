@@ -1,75 +1,90 @@
 #include "storage/app_paths.h"
 
-#include <QCoreApplication>
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <filesystem>
 #include <system_error>
 
-#include "storage/records_file.h"
-#include "storage/saved_game_file.h"
-#include "storage/settings_file.h"
+#include "storage/safe_from_other_users.h"
 #include "storage/system_error_text.h"
 
 namespace tambly {
 
 namespace {
 
-QString UserFolder(QStandardPaths::StandardLocation base) {
-    const QString root = QStandardPaths::writableLocation(base);
-    if (root.isEmpty()) return {};
-    return root + u'/' + QLatin1String(kAppFolder);
+// A folder that can hold the player's files: an absolute path other than "/".
+QString UsableHome(const QString& path) {
+    if (!QDir::isAbsolutePath(path)) return {};
+    const QString clean = QDir::cleanPath(path);
+    return clean == QStringLiteral("/") ? QString() : clean;
 }
 
-// The file's own name without the portable "Data/" before it.
-QString BareName(const char* portablePath) {
-    return QFileInfo(QString::fromLatin1(portablePath)).fileName();
+// $HOME, or else the home the password database names. Qt answers "/" for an
+// unset or empty HOME, and files written there would land in the root folder.
+QString HomeFolder() {
+    if (const QString home = UsableHome(qEnvironmentVariable("HOME")); !home.isEmpty()) {
+        return home;
+    }
+    const passwd* user = getpwuid(geteuid());
+    return user != nullptr && user->pw_dir != nullptr ? UsableHome(QFile::decodeName(user->pw_dir))
+                                                      : QString();
+}
+
+// The game's folder under an XDG base folder. A relative XDG value is invalid
+// and ignored, by the XDG rules, in favour of the default under the home.
+QString UserFolder(const char* xdgVariable, const char* underHome, const QString& home) {
+    const QString xdg = qEnvironmentVariable(xdgVariable);
+    QString base;
+    if (QDir::isAbsolutePath(xdg)) {
+        base = QDir::cleanPath(xdg);
+    } else if (!home.isEmpty()) {
+        base = home + QLatin1String(underHome);
+    } else {
+        return {};
+    }
+    return base + u'/' + QLatin1String(kAppFolder);
 }
 
 }  // namespace
 
-AppPaths::AppPaths(const QString& programDir, const QString& portableRoot)
-    : programDir_(programDir), portableRoot_(portableRoot) {
-    const QString data =
-        QDir::cleanPath(programDir + QStringLiteral("/../share/") + QLatin1String(kAppFolder));
-    if (!QFileInfo(data).isDir()) return;
-    dataDir_ = data;
-    userDataDir_ = UserFolder(QStandardPaths::GenericDataLocation);
-    userConfigDir_ = UserFolder(QStandardPaths::GenericConfigLocation);
+QString FileName(GameFile file) {
+    switch (file) {
+        case GameFile::SavedGame:
+            return QFileInfo(QString::fromLatin1(SavedGameFile)).fileName();
+        case GameFile::Records:
+            return QFileInfo(QString::fromLatin1(RecordsFile)).fileName();
+        case GameFile::Settings:
+            return QString::fromLatin1(SettingsFileName);
+    }
+    return {};
 }
 
-const AppPaths& AppPaths::ForThisProgram() {
-    // Neither the program's folder nor the player's folders move while it runs,
-    // and the sound cues ask on every click.
-    static const AppPaths paths(QCoreApplication::applicationDirPath());
-    return paths;
+AppPaths::AppPaths(const QString& programDir, const QString& portableRoot)
+    : programDir_(programDir),
+      portableRoot_(portableRoot.isEmpty() ? QString() : QDir(portableRoot).absolutePath()) {
+    const QString prefix = QDir::cleanPath(programDir + QStringLiteral("/.."));
+    const QString data = prefix + QStringLiteral("/share/") + QLatin1String(kAppFolder);
+    // Anyone who could have made the data folder could also have made the
+    // module folder beside it: a tree like that is no installation.
+    if (!QFileInfo(data).isDir() || !SafeFromOtherUsers(prefix, data)) return;
+    prefix_ = prefix;
+    dataDir_ = data;
+    const QString home = HomeFolder();
+    userDataDir_ = UserFolder("XDG_DATA_HOME", "/.local/share", home);
+    userConfigDir_ = UserFolder("XDG_CONFIG_HOME", "/.config", home);
 }
 
 QString AppPaths::File(GameFile file) const {
     if (!Installed()) {
-        switch (file) {
-            case GameFile::SavedGame:
-                return PortableData(BareName(SavedGameFile));
-            case GameFile::Records:
-                return PortableData(BareName(RecordsFile));
-            case GameFile::Settings:
-                return programDir_ + u'/' + QLatin1String(SettingsFileName);
-        }
+        if (file == GameFile::Settings) return programDir_ + u'/' + FileName(file);
+        return PortableData(FileName(file));
     }
-    const auto under = [](const QString& folder, const QString& name) {
-        return folder.isEmpty() ? QString() : folder + u'/' + name;
-    };
-    switch (file) {
-        case GameFile::SavedGame:
-            return under(userDataDir_, BareName(SavedGameFile));
-        case GameFile::Records:
-            return under(userDataDir_, BareName(RecordsFile));
-        case GameFile::Settings:
-            return under(userConfigDir_, QLatin1String(SettingsFileName));
-    }
-    return {};
+    const QString& folder = file == GameFile::Settings ? userConfigDir_ : userDataDir_;
+    return folder.isEmpty() ? QString() : folder + u'/' + FileName(file);
 }
 
 QString AppPaths::SoundCue(const QString& name) const {
@@ -85,12 +100,19 @@ QString AppPaths::PortableData(const QString& name) const {
 }
 
 QStringList AppPaths::SoundModules() const {
-    const QString beside = programDir_ + QStringLiteral("/tambly_sound");
-    if (!Installed()) return {beside};
-    // Debian keeps a game's private libraries under /usr/lib/games/<game>.
-    return {programDir_ + QStringLiteral("/../lib/games/") + QLatin1String(kAppFolder) +
-                QStringLiteral("/tambly_sound"),
-            beside};
+    QStringList modules;
+    const auto offer = [&modules](const QString& top, const QString& folder) {
+        if (SafeFromOtherUsers(top, folder))
+            modules.append(folder + QStringLiteral("/tambly_sound"));
+    };
+    if (Installed()) {
+        // Debian keeps a game's private libraries under /usr/lib/games/<game>.
+        offer(prefix_, prefix_ + QStringLiteral("/lib/games/") + QLatin1String(kAppFolder));
+        offer(prefix_, programDir_);
+    } else {
+        offer(programDir_, programDir_);
+    }
+    return modules;
 }
 
 bool AppPaths::MakeFolderFor(GameFile file, QString* error) const {

@@ -1,10 +1,15 @@
 #include "storage/file_io.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <optional>
 
 #include "storage/stale_temp_files.h"
 #include "storage/system_error_text.h"
@@ -16,6 +21,63 @@ namespace {
 void Report(QString* error, const QString& text) {
     if (error != nullptr) *error = text;
 }
+
+// Where a write of `path` goes: where `path` is a link, the file the links lead
+// to, so that the player's link keeps pointing at the game's file.
+QString FinalTarget(const QString& path) {
+    constexpr int kMostLinks = 40;  // where the system itself gives up (ELOOP)
+    QFileInfo file(path);
+    for (int links = 0; links < kMostLinks && file.isSymLink(); ++links) {
+        file.setFile(file.symLinkTarget());
+    }
+    return file.isSymLink() ? path : file.filePath();
+}
+
+// A new file of ours beside the target, open from its creation until it has
+// been renamed over the target; removed again when it never was. Its name is
+// made new for every write, and the tidying after later writes knows it.
+class TempFile {
+  public:
+    // With the target's permissions when it exists; new, as any new file of
+    // the player's (0666 less the umask).
+    TempFile(const QString& target, std::optional<mode_t> targetMode) {
+        const QFileInfo file(target);
+        constexpr int kNames = 100;  // a clash with an earlier leftover is rare
+        for (int tried = 0; tried < kNames && fd_ < 0; ++tried) {
+            name_ = QFile::encodeName(file.absolutePath() + u'/' + NewTempName(file.fileName()));
+            fd_ = ::open(name_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                         targetMode ? 0600 : 0666);
+            if (fd_ < 0 && errno != EEXIST) break;
+        }
+        if (fd_ < 0) {
+            error_ = errno;
+            return;
+        }
+        if (targetMode) fchmod(fd_, *targetMode & 0777);
+    }
+    ~TempFile() {
+        if (fd_ >= 0) close(fd_);
+        if (fd_ >= 0 && !renamed_) unlink(name_.constData());
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    bool open() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
+    int error() const { return error_; }
+
+    bool RenameOver(const QString& target) {
+        renamed_ = ::rename(name_.constData(), QFile::encodeName(target).constData()) == 0;
+        if (!renamed_) error_ = errno;
+        return renamed_;
+    }
+
+  private:
+    QByteArray name_;
+    int fd_ = -1;
+    int error_ = 0;
+    bool renamed_ = false;
+};
 
 }  // namespace
 
@@ -37,40 +99,49 @@ bool ReadWholeFile(const QString& path, QByteArray* out, QString* error) {
 }
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
-    // Unbuffered, so that every byte reaches the temporary file inside write(), where
-    // QSaveFile notices a failure. Buffered, the last bytes would only go out inside
-    // commit(), and Qt 6.4's commit() does not notice when that goes wrong: it would
-    // rename a cut-short file over the good one (a disk filling up does exactly that).
-    // The direct-write fallback stays off: writing straight into the old file is what
-    // would lose it halfway.
-    WritingInDirectory writing(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        Report(error, QStringLiteral("Не удалось создать файл «%1»: %2.")
-                          .arg(QDir::toNativeSeparators(path), RussianReason(file.errorString())));
+    const QString target = FinalTarget(path);
+    const auto fail = [&](const char* sentence, const QString& reason) {
+        Report(error, QString::fromUtf8(sentence).arg(QDir::toNativeSeparators(path), reason));
         return false;
+    };
+    const char* const cannotCreate = "Не удалось создать файл «%1»: %2.";
+    const char* const cannotWrite = "Не удалось записать файл «%1»: %2.";
+
+    struct stat existing {};
+    const bool exists = stat(QFile::encodeName(target).constData(), &existing) == 0;
+    if (exists && S_ISDIR(existing.st_mode)) return fail(cannotCreate, SystemErrorText(EISDIR));
+    // A file the player made read-only stays as it is, although the rename
+    // could replace it.
+    if (exists && access(QFile::encodeName(target).constData(), W_OK) != 0) {
+        return fail(cannotCreate, SystemErrorText(errno));
     }
+
+    WritingInDirectory writing(target);
+    TempFile temp(target, exists ? existing.st_mode : std::optional<mode_t>());
+    if (!temp.open()) return fail(cannotCreate, SystemErrorText(temp.error()));
     // The system may take fewer bytes than offered; asking again for the rest is what
     // brings out its reason (no space, file too large) when it cannot take them.
-    qint64 done = 0;
+    qsizetype done = 0;
     while (done < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) break;
+        const ssize_t n = write(temp.fd(), bytes.constData() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail(cannotWrite, SystemErrorText(errno));
+        if (n == 0) return fail(cannotWrite, QStringLiteral("записаны не все данные"));
         done += n;
     }
-    if (done != bytes.size() || !file.commit()) {
-        const QString reason = file.error() != QFileDevice::NoError
-                                   ? RussianReason(file.errorString())
-                                   : QStringLiteral("записаны не все данные");
-        file.cancelWriting();
-        Report(error, QStringLiteral("Не удалось записать файл «%1»: %2.")
-                          .arg(QDir::toNativeSeparators(path), reason));
-        return false;
+    // Every byte on disk before the name changes hands, or a power cut could
+    // leave the name on an empty file.
+    if (fdatasync(temp.fd()) != 0 && errno != EINVAL) {
+        return fail(cannotWrite, SystemErrorText(errno));
     }
-    writing.release();
+    if (!temp.RenameOver(target)) return fail(cannotWrite, SystemErrorText(temp.error()));
+
     // Only now: had this write failed, the leftovers of earlier ones would be the
     // least of the player's worries, and tidying must never stand in its way.
-    RemoveStaleTempFiles(path);
+    // Nor is it done without the lock: someone else's write may be at work.
+    if (!writing.Locked()) return true;
+    writing.Release();
+    RemoveStaleTempFiles(target);
     return true;
 }
 

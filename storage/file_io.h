@@ -13,8 +13,10 @@ bool ReadWholeFile(const QString& path, QByteArray* out, QString* error);
 // Replaces the file's content with bytes through a temporary file beside it that is
 // renamed over the old one only after every byte is on disk: a failure at any point
 // leaves the previous file as it was. The directory must exist; it is never created.
-// After a successful write, the temporary files that earlier writes of the same
-// file left behind when they were killed halfway are removed.
+// A link is followed and the file it leads to replaced; an existing file keeps its
+// permissions, and one the player cannot write to is not replaced. After a
+// successful write, the temporary files that earlier writes of the same file left
+// behind when they were killed halfway are removed (storage/stale_temp_files.h).
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
 
 // Past the file-size limit (RLIMIT_FSIZE) the system ends the writing process with

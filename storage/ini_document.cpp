@@ -43,7 +43,7 @@ bool SameName(const QString& a, const QString& b) {
 
 }  // namespace
 
-IniDocument IniDocument::fromBytes(const QByteArray& bytes) {
+IniDocument IniDocument::FromBytes(const QByteArray& bytes) {
     IniDocument doc;
     bool styleKnown = false;
     qsizetype start = 0;
@@ -69,7 +69,7 @@ IniDocument IniDocument::fromBytes(const QByteArray& bytes) {
     return doc;
 }
 
-QByteArray IniDocument::toBytes() const {
+QByteArray IniDocument::ToBytes() const {
     QByteArray out;
     for (const Line& line : lines_) {
         out += line.text;
@@ -78,7 +78,7 @@ QByteArray IniDocument::toBytes() const {
     return out;
 }
 
-qsizetype IniDocument::findSection(const QString& section) const {
+qsizetype IniDocument::FindSection(const QString& section) const {
     for (qsizetype i = 0; i < lines_.size(); ++i) {
         const QByteArray text = i == 0 ? WithoutBom(lines_[i].text) : lines_[i].text;
         const Parsed parsed = ParseLine(text);
@@ -87,14 +87,14 @@ qsizetype IniDocument::findSection(const QString& section) const {
     return -1;
 }
 
-qsizetype IniDocument::sectionEnd(qsizetype header) const {
+qsizetype IniDocument::SectionEnd(qsizetype header) const {
     qsizetype i = header + 1;
     while (i < lines_.size() && ParseLine(lines_[i].text).kind != Parsed::Section) ++i;
     return i;
 }
 
-qsizetype IniDocument::findKey(qsizetype header, const QString& key) const {
-    const qsizetype end = sectionEnd(header);
+qsizetype IniDocument::FindKey(qsizetype header, const QString& key) const {
+    const qsizetype end = SectionEnd(header);
     for (qsizetype i = header + 1; i < end; ++i) {
         const Parsed parsed = ParseLine(lines_[i].text);
         if (parsed.kind == Parsed::Key && SameName(parsed.name, key)) return i;
@@ -102,20 +102,20 @@ qsizetype IniDocument::findKey(qsizetype header, const QString& key) const {
     return -1;
 }
 
-bool IniDocument::has(const QString& section, const QString& key) const {
-    const qsizetype header = findSection(section);
-    return header >= 0 && findKey(header, key) >= 0;
+bool IniDocument::Has(const QString& section, const QString& key) const {
+    const qsizetype header = FindSection(section);
+    return header >= 0 && FindKey(header, key) >= 0;
 }
 
-QString IniDocument::value(const QString& section, const QString& key) const {
-    const qsizetype header = findSection(section);
+QString IniDocument::Value(const QString& section, const QString& key) const {
+    const qsizetype header = FindSection(section);
     if (header < 0) return QString();
-    const qsizetype at = findKey(header, key);
+    const qsizetype at = FindKey(header, key);
     if (at < 0) return QString();
     return ParseLine(lines_[at].text).value;
 }
 
-void IniDocument::insertLine(qsizetype at, const QByteArray& text) {
+void IniDocument::InsertLine(qsizetype at, const QByteArray& text) {
     // A last line without its line end gets one before anything follows it.
     if (at > 0 && lines_[at - 1].end.isEmpty()) lines_[at - 1].end = lineEnd_;
     // A lone CR in front of a blank line that ends in LF would read back as one
@@ -128,16 +128,16 @@ void IniDocument::insertLine(qsizetype at, const QByteArray& text) {
     lines_.insert(at, Line{text, std::move(end)});
 }
 
-void IniDocument::setValue(const QString& section, const QString& key, const QString& value) {
+void IniDocument::SetValue(const QString& section, const QString& key, const QString& value) {
     const QByteArray keyLine = EncodeCp1251(key + u'=' + value);
-    const qsizetype header = findSection(section);
+    const qsizetype header = FindSection(section);
     if (header < 0) {
-        insertLine(lines_.size(), EncodeCp1251(u'[' + section + u']'));
-        insertLine(lines_.size(), keyLine);
+        InsertLine(lines_.size(), EncodeCp1251(u'[' + section + u']'));
+        InsertLine(lines_.size(), keyLine);
         return;
     }
 
-    const qsizetype at = findKey(header, key);
+    const qsizetype at = FindKey(header, key);
     if (at >= 0) {
         Line& line = lines_[at];
         if (ParseLine(line.text).value == value) return;
@@ -154,12 +154,12 @@ void IniDocument::setValue(const QString& section, const QString& key, const QSt
 
     // After the section's last key, so that blank lines and comments that lead into
     // the next section stay in front of it.
-    const qsizetype end = sectionEnd(header);
+    const qsizetype end = SectionEnd(header);
     qsizetype insertAt = header + 1;
     for (qsizetype i = header + 1; i < end; ++i) {
         if (ParseLine(lines_[i].text).kind == Parsed::Key) insertAt = i + 1;
     }
-    insertLine(insertAt, keyLine);
+    InsertLine(insertAt, keyLine);
 }
 
 }  // namespace tambly

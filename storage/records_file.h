@@ -7,10 +7,6 @@
 
 namespace tambly {
 
-// Relative to the current directory; the program never creates "Data". This is
-// the portable place; storage/app_paths.h decides which place the game uses.
-inline constexpr char RecordsFile[] = "Data/champions.sav";
-
 // Every line is an entry, an empty one included; a NUL ends the text.
 QStringList ParseRecords(const QByteArray& text);
 

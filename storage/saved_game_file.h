@@ -10,10 +10,6 @@
 
 namespace tambly {
 
-// Relative to the current directory; the program never creates "Data". This is
-// the portable place; storage/app_paths.h decides which place the game uses.
-inline constexpr char SavedGameFile[] = "Data/digigts.sav";
-
 struct SavedGameParseResult {
     std::optional<BoardSnapshot> game;  // set exactly when the whole file was good
     QString error;                      // a message for the player otherwise

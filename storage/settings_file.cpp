@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "storage/app_paths.h"
 #include "storage/file_io.h"
 #include "storage/ini_document.h"
 #include "storage/int_text.h"
@@ -12,16 +11,28 @@ namespace tambly {
 
 namespace {
 
-const QString kSize = QStringLiteral("Size");
-const QString kPosition = QStringLiteral("Position");
-const QString kOptions = QStringLiteral("Options");
+// Every key of the file, in the order a new file lists them. Reading and
+// writing both go through this table; the defaults are Settings' own.
+struct Key {
+    const char* section;
+    const char* name;
+    int Settings::*number;   // one of the four numbers, or
+    bool Settings::*option;  // one of the two options
+};
 
-int ReadInt(const IniDocument& ini, const QString& section, const QString& key, int def) {
-    return ini.has(section, key) ? ParseIniInt(ini.value(section, key), def) : def;
-}
+constexpr Key kKeys[] = {
+    {"Size", "Width", &Settings::Width, nullptr},
+    {"Size", "Height", &Settings::Height, nullptr},
+    {"Position", "X", &Settings::X, nullptr},
+    {"Position", "Y", &Settings::Y, nullptr},
+    {"Options", "Sound", nullptr, &Settings::Sound},
+    {"Options", "Showlogo", nullptr, &Settings::Showlogo},
+};
 
-QString OptionText(bool on) {
-    return on ? QStringLiteral("1") : QStringLiteral("0");
+int ReadInt(const IniDocument& ini, const Key& key, int def) {
+    const QString section = QLatin1String(key.section);
+    const QString name = QLatin1String(key.name);
+    return ini.Has(section, name) ? ParseIniInt(ini.Value(section, name), def) : def;
 }
 
 }  // namespace
@@ -39,10 +50,6 @@ std::int32_t ParseIniInt(const QString& value, std::int32_t def) {
     return parsed.value_or(def);
 }
 
-QString SettingsFilePath() {
-    return AppPaths::ForThisProgram().File(GameFile::Settings);
-}
-
 Settings ReadSettings(const QString& path) {
     QByteArray bytes;
     if (!QFileInfo::exists(path) || !ReadWholeFile(path, &bytes, nullptr)) return Settings{};
@@ -51,14 +58,15 @@ Settings ReadSettings(const QString& path) {
 
 Settings ParseSettings(const QByteArray& bytes) {
     Settings settings;
-    const IniDocument ini = IniDocument::fromBytes(bytes);
-
-    settings.Width = ReadInt(ini, kSize, QStringLiteral("Width"), settings.Width);
-    settings.Height = ReadInt(ini, kSize, QStringLiteral("Height"), settings.Height);
-    settings.X = ReadInt(ini, kPosition, QStringLiteral("X"), settings.X);
-    settings.Y = ReadInt(ini, kPosition, QStringLiteral("Y"), settings.Y);
-    settings.Sound = ReadInt(ini, kOptions, QStringLiteral("Sound"), 1) != 0;
-    settings.Showlogo = ReadInt(ini, kOptions, QStringLiteral("Showlogo"), 1) != 0;
+    const IniDocument ini = IniDocument::FromBytes(bytes);
+    for (const Key& key : kKeys) {
+        if (key.number != nullptr) {
+            settings.*key.number = ReadInt(ini, key, settings.*key.number);
+        } else {
+            // An option is a number too: on exactly when it is not 0.
+            settings.*key.option = ReadInt(ini, key, settings.*key.option ? 1 : 0) != 0;
+        }
+    }
     return settings;
 }
 
@@ -71,15 +79,14 @@ bool WriteSettings(const QString& path, const Settings& settings, QString* error
 }
 
 QByteArray FormatSettings(const QByteArray& previous, const Settings& settings) {
-    IniDocument ini = IniDocument::fromBytes(previous);
-
-    ini.setValue(kSize, QStringLiteral("Width"), QString::number(settings.Width));
-    ini.setValue(kSize, QStringLiteral("Height"), QString::number(settings.Height));
-    ini.setValue(kPosition, QStringLiteral("X"), QString::number(settings.X));
-    ini.setValue(kPosition, QStringLiteral("Y"), QString::number(settings.Y));
-    ini.setValue(kOptions, QStringLiteral("Sound"), OptionText(settings.Sound));
-    ini.setValue(kOptions, QStringLiteral("Showlogo"), OptionText(settings.Showlogo));
-    return ini.toBytes();
+    IniDocument ini = IniDocument::FromBytes(previous);
+    for (const Key& key : kKeys) {
+        const int value = key.number != nullptr  ? settings.*key.number
+                          : settings.*key.option ? 1
+                                                 : 0;
+        ini.SetValue(QLatin1String(key.section), QLatin1String(key.name), QString::number(value));
+    }
+    return ini.ToBytes();
 }
 
 }  // namespace tambly

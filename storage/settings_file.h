@@ -1,6 +1,6 @@
 #pragma once
-// The settings file "kelvor.ini": the main window's size and position and the two
-// options. Where it lies is decided in storage/app_paths.h.
+// The settings file: the main window's size and position and the two options.
+// Its name and where it lies are decided in storage/app_paths.h.
 
 #include <QByteArray>
 #include <QString>
@@ -8,8 +8,7 @@
 
 namespace tambly {
 
-inline constexpr char SettingsFileName[] = "kelvor.ini";
-
+// The defaults are those of a missing file, section or key.
 struct Settings {
     int Width = 352;
     int Height = 617;
@@ -23,10 +22,6 @@ struct Settings {
 // with "0x" or "0X", or one that begins with "$", is hexadecimal. Whitespace around
 // it is allowed. Anything else, and any number outside the 32-bit range, gives def.
 std::int32_t ParseIniInt(const QString& value, std::int32_t def);
-
-// Where the running program keeps "kelvor.ini" (beside the program file when
-// portable), whatever the current directory is. Needs a QCoreApplication.
-QString SettingsFilePath();
 
 // A missing or unreadable file, a missing section or key, or a value that is not a
 // number gives the default. An option is on exactly when its number is not 0.

@@ -1,6 +1,7 @@
 #include "storage/stale_temp_files.h"
 
 #include <dirent.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -10,8 +11,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QRandomGenerator>
 #include <algorithm>
+#include <chrono>
 #include <set>
+#include <thread>
 #include <utility>
 
 namespace tambly {
@@ -20,13 +24,16 @@ namespace {
 
 using FileId = std::pair<dev_t, ino_t>;
 
-bool IsTempName(const QString& entry, const QString& name) {
-    constexpr int kRandomLength = 6;
-    if (entry.size() != name.size() + 1 + kRandomLength || !entry.startsWith(name) ||
-        entry.at(name.size()) != u'.') {
-        return false;
-    }
-    const QStringView random = QStringView(entry).mid(name.size() + 1);
+constexpr int kRandomLength = 6;
+constexpr char kRandomChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+QString TempNameStart(const QString& fileName) {
+    return u'.' + fileName + QStringLiteral(".tambly-");
+}
+
+bool IsTempName(const QString& entry, const QString& start) {
+    if (entry.size() != start.size() + kRandomLength || !entry.startsWith(start)) return false;
+    const QStringView random = QStringView(entry).mid(start.size());
     return std::all_of(random.begin(), random.end(), [](QChar c) {
         return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
     });
@@ -68,13 +75,33 @@ int OpenDirectoryOf(const QString& path) {
 
 }  // namespace
 
-WritingInDirectory::WritingInDirectory(const QString& path) : fd_(OpenDirectoryOf(path)) {
-    // Without the lock (a file system that has none) the write still goes ahead;
-    // only the tidying of others is then left to chance, see below.
-    if (fd_ >= 0) flock(fd_, LOCK_SH);
+QString NewTempName(const QString& fileName) {
+    QString name = TempNameStart(fileName);
+    for (int i = 0; i < kRandomLength; ++i) {
+        const int pick = QRandomGenerator::global()->bounded(int(sizeof kRandomChars) - 1);
+        name += QLatin1Char(kRandomChars[pick]);
+    }
+    return name;
 }
 
-void WritingInDirectory::release() {
+WritingInDirectory::WritingInDirectory(const QString& path) : fd_(OpenDirectoryOf(path)) {
+    // Anyone who can open the folder can hold its lock, as long as he likes. Our
+    // own tidying holds it for a moment only, so a few short tries find it free.
+    constexpr int kTries = 5;
+    constexpr auto kPause = std::chrono::milliseconds(20);
+    for (int tried = 1; fd_ >= 0; ++tried) {
+        if (flock(fd_, LOCK_SH | LOCK_NB) == 0) return;
+        // Without the lock (busy, or a file system that has none) the write
+        // still goes ahead, and nothing is tidied after it.
+        if (tried == kTries || (errno != EWOULDBLOCK && errno != EINTR)) {
+            Release();
+            return;
+        }
+        std::this_thread::sleep_for(kPause);
+    }
+}
+
+void WritingInDirectory::Release() {
     if (fd_ < 0) return;
     close(fd_);  // also lets the lock go
     fd_ = -1;
@@ -82,14 +109,14 @@ void WritingInDirectory::release() {
 
 void RemoveStaleTempFiles(const QString& path) {
     const QFileInfo file(path);
-    const QString name = file.fileName();
+    const QString start = TempNameStart(file.fileName());
     const QDir dir = file.absoluteDir();
 
     QList<std::pair<QString, FileId>> candidates;
     const QStringList entries =
         dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& entry : entries) {
-        if (!IsTempName(entry, name)) continue;
+        if (!IsTempName(entry, start)) continue;
         const QString candidate = dir.filePath(entry);
         struct stat info {};
         if (lstat(QFile::encodeName(candidate).constData(), &info) != 0) continue;
@@ -98,8 +125,9 @@ void RemoveStaleTempFiles(const QString& path) {
     }
     if (candidates.isEmpty()) return;
 
-    // Another write of ours at work here may hold a closed temporary file that it
-    // is about to rename; then the tidying waits for a later write.
+    // While another write of ours is at work here, the tidying waits for a later
+    // write. Its temporary file is open, which the check below would see too,
+    // but only where /proc shows us the other process's open files.
     const int lockFd = OpenDirectoryOf(path);
     if (lockFd < 0) return;
     const bool alone = flock(lockFd, LOCK_EX | LOCK_NB) == 0;
@@ -109,8 +137,8 @@ void RemoveStaleTempFiles(const QString& path) {
     }
 
     // A writer's temporary file is open from the moment it has its name until it
-    // is renamed over the real file, and the name is made new for every write, so
-    // a file found closed here can never be taken up again by anyone.
+    // has been renamed over the real file, and the name is made new for every
+    // write, so a file found closed here can never be taken up again by anyone.
     const std::set<FileId> inUse = FilesOpenAnywhere();
     for (const auto& [candidate, id] : candidates) {
         if (inUse.count(id) == 0) QFile::remove(candidate);

@@ -62,6 +62,58 @@ std::vector<Shape> Picture() {
     return s;
 }
 
+// At 16 pixels the drawing above blurs into grey: the same picture drawn
+// pixel by pixel instead, with the digits in a 3 x 5 pixel hand. B tile,
+// P paper, G grid, K ink, R the red stroke, '.' clear.
+constexpr const char* kSixteen[16] = {
+    ".BBBBBBBBBBBBBB.",  //
+    "BPPPPPPPGPPPPPPB",  //
+    "BPPPKPPPGPPKKKPB",  //
+    "BPPKKPPPGPPKPKPB",  //
+    "BRRRKRRRRRRKKKRB",  //
+    "BPPPKPPPGPPPPKPB",  //
+    "BPPKKKPPGPPKKKPB",  //
+    "BPPPPPPPGPPPPPPB",  //
+    "BGGGGGGGGGGGGGGB",  //
+    "BPPPPPPPGPPPPPPB",  //
+    "BPPKKKPPGPPKPKPB",  //
+    "BPPPPKPPGPPKPKPB",  //
+    "BPPPKPPPGPPKKKPB",  //
+    "BPPPKPPPGPPPPKPB",  //
+    "BPPPKPPPGPPPPKPB",  //
+    ".BBBBBBBBBBBBBB.",  //
+};
+
+QImage SixteenPixels() {
+    QImage image(16, 16, QImage::Format_ARGB32);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            QColor colour(Qt::transparent);
+            switch (kSixteen[y][x]) {
+                case 'B':
+                    colour = kTile;
+                    break;
+                case 'P':
+                    colour = kPaper;
+                    break;
+                case 'G':
+                    colour = kGrid;
+                    break;
+                case 'K':
+                    colour = kInk;
+                    break;
+                case 'R':
+                    colour = kPen;
+                    break;
+                default:
+                    break;
+            }
+            image.setPixelColor(x, y, colour);
+        }
+    }
+    return image;
+}
+
 QString Hex(const QColor& c) {
     return c.name(QColor::HexRgb);
 }
@@ -163,7 +215,8 @@ int main(int argc, char* argv[]) {
     }
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         const QString folder = root.filePath(QStringLiteral("hicolor/%1x%1/apps").arg(size));
-        if (!QDir().mkpath(folder) || !Png(shapes, size).save(folder + u'/' + name + ".png")) {
+        const QImage png = size == 16 ? SixteenPixels() : Png(shapes, size);
+        if (!QDir().mkpath(folder) || !png.save(folder + u'/' + name + ".png")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(folder));
             return 1;
         }

@@ -1,5 +1,7 @@
 #include "ui/interface_font.h"
 
+#include <QApplication>
+
 namespace tambly {
 
 QFont InterfaceFont() {
@@ -8,6 +10,18 @@ QFont InterfaceFont() {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(kInterfacePixelSize);
     return font;
+}
+
+void UseInterfaceFace() {
+    // The platform may give menus and boxes fonts of their own, which take
+    // precedence over the application's: each keeps its size, takes the face.
+    constexpr const char* kClasses[] = {"QMenu", "QMenuBar", "QMessageBox", nullptr};
+    for (const char* className : kClasses) {
+        QFont font = className != nullptr ? QApplication::font(className) : QApplication::font();
+        font.setFamily(QString::fromLatin1(kInterfaceFamily));
+        font.setStyleHint(QFont::SansSerif);
+        QApplication::setFont(font, className);
+    }
 }
 
 }  // namespace tambly

@@ -15,4 +15,9 @@ inline constexpr int kInterfacePixelSize = 10;
 
 QFont InterfaceFont();
 
+// Makes the interface face the application's, at the platform's own size:
+// menus, message boxes and the name dialog, which size themselves to their
+// texts, then share the face of the labels.
+void UseInterfaceFace();
+
 }  // namespace tambly

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "storage/app_paths.h"
+#include "storage/safe_from_other_users.h"
 #include "ui/cue_files.h"
 #include "ui/wave_player.h"
 
@@ -27,7 +28,7 @@ quint16 ReadLittle16(const char* p) {
     return static_cast<quint16>(u[0] | u[1] << 8);
 }
 
-QString shown(const QString& path) {
+QString Shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
@@ -38,12 +39,17 @@ QtAudioOutput::QtAudioOutput(QStringList modulePaths, QObject* parent)
 
 QtAudioOutput::~QtAudioOutput() = default;
 
-WavePlayer* QtAudioOutput::player() const {
+WavePlayer* QtAudioOutput::Player() const {
     if (loadTried_) return player_.get();
     loadTried_ = true;
     for (const QString& path : modulePaths_) {
-        // Never unloaded: the player's code must outlive the player.
-        QLibrary module(path);
+        // The module runs inside the game: a file that another user could have
+        // put there or changed is passed over, as if it were missing.
+        const QString file = path + QStringLiteral(".so");
+        if (!SafeFromOtherUsers(QFileInfo(file).absolutePath(), file)) continue;
+        // Never unloaded: the player's code must outlive the player. Exactly the
+        // file checked, not a name Qt would build from it.
+        QLibrary module(file);
         const auto make = reinterpret_cast<MakeWavePlayerFunction>(module.resolve(kMakeWavePlayer));
         if (make == nullptr) continue;
         player_.reset(make());
@@ -51,15 +57,15 @@ WavePlayer* QtAudioOutput::player() const {
         // boundary); its callback turns into this object's signal here.
         player_->onFailed = [this] {
             emit const_cast<QtAudioOutput*>(this)->PlayFailed(
-                QStringLiteral("Не удалось воспроизвести звуковой файл «%1».").arg(shown(path_)));
+                QStringLiteral("Не удалось воспроизвести звуковой файл «%1».").arg(Shown(path_)));
         };
         break;
     }
     return player_.get();
 }
 
-bool QtAudioOutput::available() const {
-    const WavePlayer* output = player();
+bool QtAudioOutput::Available() const {
+    const WavePlayer* output = Player();
     return output != nullptr && output->HasOutput();
 }
 
@@ -67,14 +73,14 @@ QString QtAudioOutput::CheckWaveFile(const QString& path) {
     const QFileInfo info(path);
     if (info.isDir()) {
         return QStringLiteral("Не удалось открыть звук «%1»: это папка, а не файл.")
-            .arg(shown(path));
+            .arg(Shown(path));
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return QStringLiteral("Не удалось открыть звуковой файл «%1».").arg(shown(path));
+        return QStringLiteral("Не удалось открыть звуковой файл «%1».").arg(Shown(path));
     }
     const QString notWave =
-        QStringLiteral("Файл «%1» не является звуковым файлом WAV.").arg(shown(path));
+        QStringLiteral("Файл «%1» не является звуковым файлом WAV.").arg(Shown(path));
     const QByteArray head = file.read(12);
     if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") return notWave;
 
@@ -91,7 +97,7 @@ QString QtAudioOutput::CheckWaveFile(const QString& path) {
             constexpr quint16 kPcm = 1, kFloat = 3, kExtensible = 0xFFFE;
             if (tag != kPcm && tag != kFloat && tag != kExtensible) {
                 return QStringLiteral("Звуковой файл «%1» записан в неподдерживаемом формате.")
-                    .arg(shown(path));
+                    .arg(Shown(path));
             }
             return {};
         }
@@ -100,17 +106,17 @@ QString QtAudioOutput::CheckWaveFile(const QString& path) {
     }
 }
 
-bool QtAudioOutput::play(const QString& path, QString* error) {
+bool QtAudioOutput::Play(const QString& path, QString* error) {
     const QString reason = CheckWaveFile(path);
     if (!reason.isEmpty()) {
-        if (player_) player_->stop();
+        if (player_) player_->Stop();
         if (error) *error = reason;
         return false;
     }
-    WavePlayer* output = player();
+    WavePlayer* output = Player();
     if (output == nullptr) return true;  // nothing to play to, as without a device
     path_ = path;
-    output->play(QFileInfo(path).absoluteFilePath());
+    output->Play(QFileInfo(path).absoluteFilePath());
     return true;
 }
 
@@ -141,10 +147,10 @@ void SoundCues::PlayCue(Cue cue) {
     // Cue files are optional; a folder in a cue's place is not skipped here,
     // the player refuses it below and the player's reason is shown.
     if (!QFileInfo::exists(path)) return;
-    if (!output_.available()) return;
+    if (!output_.Available()) return;
 
     QString error;
-    if (!output_.play(path, &error)) emit PlayFailed(error);
+    if (!output_.Play(path, &error)) emit PlayFailed(error);
 }
 
 void SoundCues::Timer3Timer() {

@@ -23,11 +23,11 @@ class WavePlayer;
 struct AudioOutput {
     virtual ~AudioOutput();
     // False when there is nothing to play to (no output device).
-    virtual bool available() const = 0;
+    virtual bool Available() const = 0;
     // Stops whatever plays, opens the file and starts it without waiting for
     // the end. Returns false, with the reason in *error, when the file cannot
     // be played.
-    virtual bool play(const QString& path, QString* error) = 0;
+    virtual bool Play(const QString& path, QString* error) = 0;
 };
 
 // Plays 16-bit PCM WAV files through Qt Multimedia. What can be seen before
@@ -39,12 +39,14 @@ class QtAudioOutput : public QObject, public AudioOutput {
     Q_OBJECT
   public:
     // `modulePaths`: where the module tambly_sound is looked for, in order
-    // (AppPaths::SoundModules for the game).
+    // (AppPaths::SoundModules for the game), without the ".so". A module file
+    // that another user could have made or changed, or one in such a folder,
+    // is never loaded.
     explicit QtAudioOutput(QStringList modulePaths, QObject* parent = nullptr);
     ~QtAudioOutput() override;
 
-    bool available() const override;
-    bool play(const QString& path, QString* error) override;
+    bool Available() const override;
+    bool Play(const QString& path, QString* error) override;
 
     // Why the file at `path` cannot be a WAV cue, or an empty text when its
     // header looks playable.
@@ -55,7 +57,7 @@ class QtAudioOutput : public QObject, public AudioOutput {
     void PlayFailed(const QString& text);
 
   private:
-    WavePlayer* player() const;
+    WavePlayer* Player() const;
 
     QStringList modulePaths_;
     mutable std::unique_ptr<WavePlayer> player_;  // loaded at the first cue

@@ -16,8 +16,8 @@ class WavePlayer {
     virtual bool HasOutput() const = 0;
     // Stops whatever plays and starts the file without waiting for its end; a
     // file the decoder rejects later is reported through onFailed.
-    virtual void play(const QString& absolutePath) = 0;
-    virtual void stop() = 0;
+    virtual void Play(const QString& absolutePath) = 0;
+    virtual void Stop() = 0;
 
     std::function<void()> onFailed;
 };

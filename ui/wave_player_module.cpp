@@ -21,7 +21,7 @@ class SoundEffectPlayer : public WavePlayer {
 
     bool HasOutput() const override { return !QMediaDevices::audioOutputs().isEmpty(); }
 
-    void play(const QString& absolutePath) override {
+    void Play(const QString& absolutePath) override {
         effect_.stop();
         // A file that failed before is loaded afresh: it may have been replaced.
         if (effect_.status() == QSoundEffect::Error) effect_.setSource(QUrl());
@@ -30,7 +30,7 @@ class SoundEffectPlayer : public WavePlayer {
         effect_.play();
     }
 
-    void stop() override { effect_.stop(); }
+    void Stop() override { effect_.stop(); }
 
   private:
     QSoundEffect effect_;

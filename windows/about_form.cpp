@@ -28,10 +28,16 @@ QLabel* MakeWhiteLabel(QWidget* parent, const char* name, const QString& text, i
     return label;
 }
 
+struct SystemBeep : AlertSound {
+    void Beep() override { QApplication::beep(); }
+};
+
 }  // namespace
 
-TForm4::TForm4(QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Tool), Beep([] { QApplication::beep(); }), mainWindow_(mainWindow) {
+TForm4::TForm4(QWidget* mainWindow, std::unique_ptr<AlertSound> alert)
+    : QWidget(mainWindow, Qt::Tool),
+      mainWindow_(mainWindow),
+      alert_(alert ? std::move(alert) : std::make_unique<SystemBeep>()) {
     SetUpSecondaryWindow(this, QStringLiteral("О программе"), QSize(396, 220));
 
     // The picture is a few pixels larger than the window and is simply cut
@@ -59,6 +65,8 @@ TForm4::TForm4(QWidget* mainWindow)
     connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
 }
 
+TForm4::~TForm4() = default;
+
 void TForm4::ShowAbout() {
     ShowCentredOver(this, mainWindow_);
 }
@@ -73,9 +81,7 @@ void TForm4::showEvent(QShowEvent* event) {
 
 void TForm4::Label4DblClick() {
     CopyTextToClipboard(Label4->text());
-    if (Beep) {
-        Beep();
-    }
+    alert_->Beep();
 }
 
 void TForm4::Button1Click() {

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 
 #include "app_identity.h"
+#include "windows/frame_on_top.h"
 #include "windows/hand_layout.h"
 #include "windows/show_over_main.h"
 
@@ -18,6 +19,9 @@ void SetTextColour(QLabel* label, const QColor& colour) {
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
 }
+
+constexpr QSize kClientSize(321, 257);
+constexpr int kMemoHeight = 201;
 
 }  // namespace
 
@@ -53,11 +57,11 @@ TForm5::TForm5(QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       mainWindow_(mainWindow) {
-    SetUpSecondaryWindow(this, QStringLiteral("Справка"), QSize(321, 257));
+    SetUpSecondaryWindow(this, QStringLiteral("Справка"), kClientSize);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(0, 0, 321, 257);
+    PageControl1->setGeometry(QRect(QPoint(0, 0), kClientSize));
 
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
@@ -75,12 +79,13 @@ TForm5::TForm5(QWidget* mainWindow)
 
     Memo1 = new QPlainTextEdit(TabSheet1);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(0, 24, 305, 201);
+    Memo1->setGeometry(0, 24, 305, kMemoHeight);
     Memo1->setReadOnly(true);  // still selectable and scrollable
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setPlainText(HelpRulesLines().join(QLatin1Char('\n')));
+    KeepFrameOnTop(Memo1);
 
     TabSheet3 = new QWidget;
     TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
@@ -100,6 +105,14 @@ TForm5::TForm5(QWidget* mainWindow)
     SetTextColour(Label10, QColor(0, 0, 255));
 
     PageControl1->setCurrentIndex(0);
+}
+
+void TForm5::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Made shorter to fit a small screen: the rules' box gives up the height
+    // and scrolls, everything else keeps its place.
+    PageControl1->resize(size());
+    Memo1->resize(Memo1->width(), kMemoHeight - (kClientSize.height() - height()));
 }
 
 void TForm5::ShowHelp() {

@@ -24,16 +24,20 @@ class TForm5 : public QWidget {
     // left open stays open.
     void ShowHelp();
 
-    QTabWidget* PageControl1;
-    QWidget* TabSheet1;
-    QLabel* Label1;
-    QLabel* Label13;
-    QPlainTextEdit* Memo1;
-    QWidget* TabSheet3;
-    QLabel* Label11;
-    QLabel* Label10;
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // The controls, by their names (also their object names).
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label13 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QWidget* TabSheet3 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label10 = nullptr;
+
     QWidget* mainWindow_;
 };
 

@@ -3,11 +3,13 @@
 // their order, and the message loop. The splash timer shows the main window.
 
 #include <QApplication>
+#include <cstdio>
 #include <optional>
 
 #include "storage/app_paths.h"
 #include "storage/file_io.h"
 #include "ui/game_session.h"
+#include "ui/interface_font.h"
 #include "ui/message_boxes.h"
 #include "ui/sound_cues.h"
 #include "windows/about_form.h"
@@ -17,20 +19,33 @@
 #include "windows/main_window.h"
 #include "windows/message_loop.h"
 #include "windows/records_form.h"
+#include "windows/single_instance.h"
 #include "windows/splash_form.h"
 
 int main(int argc, char* argv[]) {
     if (const std::optional<int> status = tambly::AnswerCommandLine(argc, argv)) return *status;
     // A save past the file-size limit must end in an error box, not end the game.
     tambly::LetOversizeWritesFail();
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = tambly::StartApplication(argc, argv);
     tambly::SetUpDesktopIdentity();
+    tambly::UseInterfaceFace();
     // Closing the main window ends the program even while the records, About
     // or Help window is still open.
     QApplication::setQuitOnLastWindowClosed(false);
 
     // Where every file of the game is, decided once for the whole run.
     const tambly::AppPaths paths(QCoreApplication::applicationDirPath());
+    // One copy per data folder: a second start shows the first copy's window.
+    tambly::SingleInstance instance(tambly::DataFolder(paths));
+    switch (instance.Claim()) {
+        case tambly::SingleInstance::Start::Alone:
+            break;
+        case tambly::SingleInstance::Start::AnotherRuns:
+            return 0;
+        case tambly::SingleInstance::Start::AnotherSilent:
+            std::fputs("Тамбли уже запущена с этой папкой данных, но не отвечает.\n", stderr);
+            return 1;
+    }
     tambly::MessageBoxDialogs dialogs;
     tambly::QtAudioOutput audio(paths.SoundModules());
     tambly::GameSession session(paths, audio, dialogs);
@@ -65,6 +80,8 @@ int main(int argc, char* argv[]) {
                      &tambly::TForm4::ShowAbout);
     QObject::connect(form1.get(), &tambly::TForm1::ShowHelpRequested, form5,
                      &tambly::TForm5::ShowHelp);
+    QObject::connect(&instance, &tambly::SingleInstance::FrontRequested, form1.get(),
+                     [&form1] { tambly::BringToFront(form1.get()); });
 
     return tambly::RunMessageLoop(*form1, *form3);
 }

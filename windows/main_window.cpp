@@ -21,7 +21,9 @@
 #include "ui/game_session.h"
 #include "ui/interface_font.h"
 #include "ui/scaled_art.h"
+#include "windows/frame_extents.h"
 #include "windows/hand_layout.h"
+#include "windows/side_column.h"
 #include "windows/window_fit.h"
 
 namespace tambly {
@@ -43,6 +45,12 @@ QWidget* MakeBorder(const QString& name, QRect geometry, int lineWidth, QWidget*
     border->setGeometry(geometry);
     return border;
 }
+
+// The column right of the board at its design tops, with the controls'
+// heights: the rewrite button, the message line, the undo button and the
+// counters' panel.
+const QList<int> kColumnTops{40, 112, 144, 200};
+const QList<int> kColumnHeights{65, 13, 22, 73};
 
 // The menu bar's own style with the lone Alt turned on, which Qt leaves to
 // the style and which styles other than the Windows one turn off.
@@ -285,17 +293,18 @@ void TForm1::PlaceOnScreen(QPoint position, QSize size) {
     // side goes back to its default. A size or place from a larger or another
     // screen is brought onto this one.
     const Settings defaults;
-    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const QMargins frame = KnownFrameMargins(this);
     const WindowPlace place = FitWindowToScreens(
         {position, size}, {QPoint(defaults.X, defaults.Y), QSize(defaults.Width, defaults.Height)},
         minimumSize(), frame);
     resize(place.size);
-    move(place.position);
+    MoveFrameTo(this, place.position, frame);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    // The frame may be known only now; count it in.
+    // Shown but not yet mapped: the window manager can tell its frame now, so
+    // the window is fitted before it appears rather than moved after.
     if (!event->spontaneous()) PlaceOnScreen(pos(), size());
 }
 
@@ -360,6 +369,7 @@ int TForm1::VisibleLines() const {
 
 void TForm1::FormResize() {
     LayOutStatusBar();
+    LayOutSideColumn();
     const int visible = client_->height() - kStatusBarHeight;
     const int bottom = Image2->y() + kBoardImageHeight;
     Scrolling(visible > bottom ? (visible - bottom) / kCellPitch * kCellPitch : 0);
@@ -369,6 +379,32 @@ void TForm1::LayOutStatusBar() {
     StatusBar1->setGeometry(0, client_->height() - kStatusBarHeight, client_->width(),
                             kStatusBarHeight);
     StatusBar1->raise();
+}
+
+void TForm1::LayOutSideColumn() {
+    const QList<int> tops =
+        PackedTops(kColumnTops, kColumnHeights, client_->height() - kStatusBarHeight, kBoardLeft);
+    SpeedButton1->move(SpeedButton1->x(), tops[0]);
+    Label1->move(Label1->x(), tops[1]);
+    SpeedButton2->move(SpeedButton2->x(), tops[2]);
+    SpeedButton3->move(SpeedButton3->x(), tops[3]);
+    LayOutCounters();
+}
+
+void TForm1::LayOutCounters() {
+    // Each number 40 px right of its caption while every number fits there;
+    // a longer one (the counts go up to 2147483647) would leave the panel, so
+    // then each number takes its own line under its caption, ending at the
+    // panel's inner edge.
+    constexpr int kCaptionLeft = 264;
+    constexpr int kNumberLeft = kCaptionLeft + 40;
+    const int top = SpeedButton3->y();
+    const int edge = SpeedButton3->geometry().right() - 3;
+    const bool beside = kNumberLeft + std::max(Label4->width(), Label5->width()) - 1 <= edge;
+    Label2->move(kCaptionLeft, top + (beside ? 16 : 3));
+    Label3->move(kCaptionLeft, top + (beside ? 40 : 33));
+    Label4->move(beside ? kNumberLeft : edge + 1 - Label4->width(), top + (beside ? 16 : 17));
+    Label5->move(beside ? kNumberLeft : edge + 1 - Label5->width(), top + (beside ? 40 : 47));
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -423,6 +459,7 @@ void TForm1::ShowCounters(int movesMade, int linesWritten) {
     Label4->adjustSize();
     Label5->setText(QString::number(linesWritten));
     Label5->adjustSize();
+    LayOutCounters();
     // A screen reader hears a number with what it counts.
     Label4->setAccessibleName(QStringLiteral("Ходов: %1").arg(movesMade));
     Label5->setAccessibleName(QStringLiteral("Строк: %1").arg(linesWritten));

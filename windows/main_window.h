@@ -30,11 +30,13 @@ class TForm1 : public QMainWindow {
     // line are laid out from it.
     static constexpr QRect kRewriteButton{256, 40, 73, 65};
     // The smallest client area that still shows the board's first column, the
-    // whole rewrite button and the status bar: the button's right edge plus
-    // the board's margin, its bottom edge plus that margin and the status bar.
+    // whole column of controls beside it and the status bar: the buttons'
+    // right edge plus the board's margin; the column packed tight (the rewrite
+    // button, the message line, the undo button and the counters' panel with
+    // their least gaps of 2 px) plus that margin and the status bar.
     static constexpr QSize kMinimumClient{
         kRewriteButton.right() + 1 + kBoardLeft,
-        kRewriteButton.bottom() + 1 + kBoardLeft + kStatusBarHeight};
+        kRewriteButton.height() + 13 + 22 + 73 + 4 * 2 + kBoardLeft + kStatusBarHeight};
 
     // Shows the game of `session` and asks and tells the player through
     // `dialogs`; both outlive the window. Builds the board, then takes the
@@ -91,6 +93,8 @@ class TForm1 : public QMainWindow {
     // The window's own OK/Cancel question (new game, save on close).
     bool Confirm(const QString& text);
     void LayOutStatusBar();
+    void LayOutSideColumn();
+    void LayOutCounters();
     void ShowMessageColour(MessageColour colour);
     void ShowCounters(int movesMade, int linesWritten);
     // The platform's keys to the menu: F10 opens the first menu, a lone Alt

@@ -1,24 +1,45 @@
 #include "windows/message_loop.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QObject>
 
+#include "windows/end_signals.h"
 #include "windows/main_window.h"
 #include "windows/records_form.h"
 
 namespace tambly {
 
 int RunMessageLoop(TForm1& mainWindow, TForm3& records) {
+    bool endWritten = false;
+    const auto writeEnd = [&] {
+        if (endWritten) return;
+        endWritten = true;
+        mainWindow.FormDestroy();
+        records.WriteUnwrittenRecords();
+    };
     // exit(), not quit(): quit() first asks every window to close, and the
     // records window refuses while its file cannot be written, which would
     // leave the program running with no main window.
     const QMetaObject::Connection ending =
         QObject::connect(&mainWindow, &TForm1::Closed, qApp, [] { QCoreApplication::exit(0); });
+    EndSignals endSignals;
+    QObject::connect(&endSignals, &EndSignals::EndRequested, qApp,
+                     [] { QCoreApplication::exit(0); });
+    // The session manager may end the process as soon as this returns, so the
+    // files are written here and now, not after the loop.
+    QMetaObject::Connection sessionEnd;
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        sessionEnd = QObject::connect(gui, &QGuiApplication::commitDataRequest, qApp, [&] {
+            writeEnd();
+            QCoreApplication::exit(0);
+        });
+    }
     const int result = QCoreApplication::exec();
     QObject::disconnect(ending);
-    mainWindow.FormDestroy();
-    records.WriteUnwrittenRecords();
-    return result;
+    QObject::disconnect(sessionEnd);
+    writeEnd();
+    return endSignals.Received() != 0 ? 128 + endSignals.Received() : result;
 }
 
 }  // namespace tambly

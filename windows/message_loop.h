@@ -8,8 +8,11 @@ class TForm3;
 
 // Runs the message loop until the main window has closed, whatever other
 // window is still open, even one that refuses to close; then writes the
-// settings and gives the records a last chance to reach their file. Returns the
-// loop's exit code.
+// settings and gives the records a last chance to reach their file. SIGTERM,
+// SIGHUP, SIGINT and the end of the desktop session end the loop the same way
+// but without the main window's question: the saved game stays as it is, as
+// nobody is there to answer. Returns the loop's exit code, or 128 plus the
+// number of the signal that ended the program.
 int RunMessageLoop(TForm1& mainWindow, TForm3& records);
 
 }  // namespace tambly

@@ -6,7 +6,9 @@
 #include <QPushButton>
 
 #include "storage/records_file.h"
+#include "storage/records_merge.h"
 #include "ui/message_boxes.h"
+#include "windows/frame_on_top.h"
 #include "windows/hand_layout.h"
 #include "windows/show_over_main.h"
 
@@ -34,6 +36,7 @@ TForm3::TForm3(const AppPaths& paths, QWidget* mainWindow, std::unique_ptr<Dialo
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(8, 40, 272, 136);
+    KeepFrameOnTop(ListBox1);
     ListBox1->setSortingEnabled(false);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setUniformItemSizes(true);
@@ -55,10 +58,11 @@ void TForm3::FormCreate() {
     QString error;
     if (!ReadRecordsFile(recordsPath_, &entries, &error)) {
         // Start-up goes on with an empty list; the next write replaces the file.
-        dialogs_->ShowError(this, error);
+        dialogs_->ShowError(BoxParent(), error);
         return;
     }
     ListBox1->addItems(entries);
+    lastRead_ = entries;
 }
 
 QStringList TForm3::Entries() const {
@@ -72,12 +76,27 @@ QStringList TForm3::Entries() const {
 
 bool TForm3::WriteList() {
     QString error;
+    QStringList written;
     unwritten_ = !(paths_.MakeFolderFor(GameFile::Records, &error) &&
-                   WriteRecordsFile(recordsPath_, Entries(), &error));
+                   WriteRecordsMerged(recordsPath_, lastRead_, Entries(), &written, &error));
     if (unwritten_) {
-        dialogs_->ShowError(this, error);
+        dialogs_->ShowError(BoxParent(), error);
+        return false;
     }
-    return !unwritten_;
+    // Another copy of the game may have added wins meanwhile: the list shows
+    // the file as it is now.
+    lastRead_ = written;
+    if (written != Entries()) {
+        ListBox1->clear();
+        ListBox1->addItems(written);
+    }
+    return true;
+}
+
+QWidget* TForm3::BoxParent() {
+    // A box over the hidden records window would stand where that window last
+    // was, or in the screen's corner before it was ever shown.
+    return isVisible() || mainWindow_ == nullptr ? this : mainWindow_;
 }
 
 void TForm3::WriteUnwrittenRecords() {

@@ -33,7 +33,8 @@ class TForm3 : public QWidget {
     // Appends one entry at the end of the list and writes the file straight
     // away, so a win is kept even if the window is never opened again. A
     // failed write is reported; the entry stays in the list and goes out with
-    // the next successful write.
+    // the next successful write. Every write keeps the entries another copy of
+    // the game wrote meanwhile, and the list then shows them too.
     void AddEntry(const QString& entry);
 
     // Shows the window without blocking the game, centred over the main window,
@@ -49,22 +50,27 @@ class TForm3 : public QWidget {
 
     QString RecordsPath() const { return recordsPath_; }
 
-    QLabel* Label1;
-    QListWidget* ListBox1;
-    QPushButton* Button1;
-
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The controls, by their names (also their object names).
+    QLabel* Label1 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QPushButton* Button1 = nullptr;
+
     void FormCreate();
-    // Writes the whole list; reports and returns false when that fails.
+    // Writes the whole list, keeping what another copy of the game added to
+    // the file since this one read it; reports and returns false when that fails.
     bool WriteList();
+    // The window an error box belongs to.
+    QWidget* BoxParent();
 
     QWidget* mainWindow_;
     const AppPaths& paths_;
     QString recordsPath_;
     bool unwritten_ = false;  // the list holds entries the file lacks
+    QStringList lastRead_;    // the file's entries when this copy last read or wrote it
     std::unique_ptr<Dialogs> dialogs_;
 };
 

@@ -1,5 +1,6 @@
 #include "windows/splash_form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
@@ -20,7 +21,11 @@ constexpr int kSplashHeight = 375;
 constexpr int kTickMs = 500;
 constexpr int kLastTick = 6;
 
-QPixmap GrabScreenArea(const QRect& area) {
+struct ScreenShot : ScreenGrabber {
+    QPixmap Grab(const QRect& area) override;
+};
+
+QPixmap ScreenShot::Grab(const QRect& area) {
     QScreen* screen = QGuiApplication::screenAt(area.center());
     if (screen == nullptr) {
         screen = QGuiApplication::primaryScreen();
@@ -36,9 +41,9 @@ QPixmap GrabScreenArea(const QRect& area) {
 
 }  // namespace
 
-TForm2::TForm2(QWidget* parent)
+TForm2::TForm2(std::unique_ptr<ScreenGrabber> grabber, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      grab_(GrabScreenArea) {
+      grabber_(grabber ? std::move(grabber) : std::make_unique<ScreenShot>()) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Logo"));
     setFixedSize(kSplashWidth, kSplashHeight);
@@ -73,13 +78,17 @@ void TForm2::FormCreate() {
     SplashTicks = 0;
 }
 
-void TForm2::SetScreenGrabber(ScreenGrabber grab) {
-    grab_ = std::move(grab);
-}
+TForm2::~TForm2() = default;
 
 void TForm2::Timer1Timer() {
     if (finished_) {
         return;  // the splash is over for this run
+    }
+    // A box of the start (the records file cannot be read) is answered first:
+    // the logo stays on top of every window and would hide it, and the main
+    // window would come up beside a question about its own start.
+    if (!isVisible() && QApplication::activeModalWidget() != nullptr) {
+        return;
     }
     if (!showLogo_) {
         Timer1->stop();
@@ -119,8 +128,8 @@ void TForm2::TakeBackdrop() {
     }
     backdropTaken_ = true;
     const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    if (!wayland && grab_) {
-        QPixmap capture = grab_(geometry());
+    if (!wayland) {
+        QPixmap capture = grabber_->Grab(geometry());
         if (IsUsableCapture(capture)) {
             backdrop_ = capture;
             return;

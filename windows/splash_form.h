@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QWidget>
-#include <functional>
+#include <memory>
 
 class QCloseEvent;
 class QPaintEvent;
@@ -14,28 +14,30 @@ class QTimer;
 
 namespace tambly {
 
+// Reads what the screen shows in an area (in global coordinates), to blend
+// the logo over.
+class ScreenGrabber {
+  public:
+    virtual ~ScreenGrabber() = default;
+    virtual QPixmap Grab(const QRect& area) = 0;
+};
+
 class TForm2 : public QWidget {
     Q_OBJECT
 
   public:
-    // Reads the grab of a screen area (in global coordinates).
-    using ScreenGrabber = std::function<QPixmap(const QRect& area)>;
-
     // The timer starts here; the logo is shown unless SetShowLogo(false)
-    // comes before a tick.
-    explicit TForm2(QWidget* parent = nullptr);
+    // comes before a tick. `grabber` reads the screen behind the window (the
+    // screen itself when null).
+    explicit TForm2(std::unique_ptr<ScreenGrabber> grabber = nullptr, QWidget* parent = nullptr);
+    ~TForm2() override;
 
     // Ticks that painted the logo; the splash ends at the sixth.
     int SplashTicks = 0;
-    // 500 ms, running from creation until the splash hands over.
-    QTimer* Timer1;
     // The logo, 500 x 375 with its alpha channel. Never shown on its own.
     // Decoded only when the splash first appears: with the option off, the
     // program never spends the memory on it.
     QImage Image1;
-
-    // Replaces the way the screen behind the window is read.
-    void SetScreenGrabber(ScreenGrabber grab);
 
     // True when the window lets the system blend the logo (no usable capture).
     bool PaintsTranslucent() const { return translucent_; }
@@ -60,6 +62,9 @@ class TForm2 : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // 500 ms, running from creation until the splash hands over.
+    QTimer* Timer1 = nullptr;
+
     void FormCreate();
     void PaintLogo();
     // Decodes the logo into Image1 unless it holds a picture already.
@@ -71,7 +76,7 @@ class TForm2 : public QWidget {
     void TakeBackdrop();
 
     bool showLogo_ = true;
-    ScreenGrabber grab_;
+    std::unique_ptr<ScreenGrabber> grabber_;
     bool backdropTaken_ = false;
     bool translucent_ = false;
     bool finished_ = false;

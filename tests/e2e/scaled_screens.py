@@ -19,6 +19,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from click_pair import GRID, pixel, run, screenshot  # noqa: E402
+from report import report  # noqa: E402
 from xserver import start_xvfb  # noqa: E402
 
 # Scale factor and the screen it runs on: each is too small for the default
@@ -195,13 +196,7 @@ def main():
         failures = []
         for scale, width, height in SCREENS:
             failures += check_scale(exe, work, out_dir, scale, width, height)
-        for f in failures:
-            print("FAIL:", f)
-        print("screenshots in", out_dir)
-        if failures:
-            return 1
-        print("%d scales passed, 0 failed" % len(SCREENS))
-        return 0
+        return report(failures, len(SCREENS), "scales", out_dir)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

@@ -10,10 +10,15 @@ import time
 
 def start_xvfb(width, height):
     """Starts Xvfb with one screen of width x height; returns the process and
-    its display name (None when it did not start)."""
+    its display name (None when it did not start).
+
+    -noreset: by default the server resets when its last client disconnects,
+    and a program that connects during the reset dies with "could not connect
+    to display". Tests poll the server with one-shot clients right before the
+    game starts, which is just when that would bite."""
     read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                             "%dx%dx24" % (width, height), "-nolisten", "tcp", "-noreset"],
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-noreset", "-screen", "0",
+                             "%dx%dx24" % (width, height), "-nolisten", "tcp"],
                             pass_fds=(write_end,), stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
     os.close(write_end)
@@ -76,3 +81,17 @@ class PortableGameOnXvfb:
             self.xvfb.wait()
         shutil.rmtree(self.work, ignore_errors=True)
         return False
+
+
+def start_openbox(display):
+    """Starts openbox on `display` with its packaged settings and waits up to
+    five seconds until it manages the screen; returns the process."""
+    wm = subprocess.Popen(["openbox", "--sm-disable"], env=dict(os.environ, DISPLAY=display),
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    for _ in range(50):
+        out = subprocess.run(["xprop", "-display", display, "-root", "_NET_SUPPORTING_WM_CHECK"],
+                             capture_output=True, text=True).stdout
+        if "window id" in out:
+            break
+        time.sleep(0.1)
+    return wm

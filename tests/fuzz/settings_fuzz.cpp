@@ -127,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const QByteArray file(reinterpret_cast<const char*>(data), static_cast<qsizetype>(fileSize));
 
-    FUZZ_CHECK(IniDocument::fromBytes(file).toBytes() == file);
+    FUZZ_CHECK(IniDocument::FromBytes(file).ToBytes() == file);
     (void)ParseSettings(file);
 
     const QByteArray written = FormatSettings(file, wanted);

@@ -10,19 +10,27 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 prefix="$work/prefix"
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: install"; exit 1; }
+# Other tests install from the same build tree: keep this install's list.
+cp "$build/install_manifest.txt" "$work/manifest"
 
 source "$(dirname "$0")/checks.sh"
 
 id=io.github.tambly.Tambly
 check "desktop-file-validate" desktop-file-validate "$prefix/share/applications/$id.desktop"
+check "one window per player" grep -qx 'X-GNOME-SingleWindow=true' "$prefix/share/applications/$id.desktop"
 check "appstreamcli validate" appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
 for size in 16 32 48 64 128 256; do
     png="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
     check "icon ${size}px" bash -c "identify -format '%wx%h' '$png' | grep -qx '${size}x${size}'"
 done
+# The task bar's size is drawn pixel by pixel, not shrunk into a blur: its
+# five colours and clear, nothing blended between them.
+check "icon 16px on whole pixels" bash -c "[ \"\$(convert '$prefix/share/icons/hicolor/16x16/apps/$id.png' -format %k info:)\" -le 6 ]"
 check "scalable icon" bash -c "grep -q '<svg' '$prefix/share/icons/hicolor/scalable/apps/$id.svg'"
 check "sound module" test -f "$prefix/lib/games/tambly/tambly_sound.so"
-check "manual page" bash -c "zcat '$prefix/share/man/man6/tambly.6.gz' | grep -q '^.TH TAMBLY 6'"
+check "manual page with the Russian ones" bash -c "zcat '$prefix/share/man/ru/man6/tambly.6.gz' | grep -q '^.TH TAMBLY 6'"
+check "no manual page with the English ones" test ! -e "$prefix/share/man/man6"
+check "sound module names only what it calls" bash -c "! objdump -p '$prefix/lib/games/tambly/tambly_sound.so' | grep NEEDED | grep -E 'Network|GLX|OpenGL|Gui'"
 check "sound cues" test -f "$prefix/share/tambly/Sound/Destroy.wav"
 
 game="$prefix/games/tambly"
@@ -32,6 +40,11 @@ check "--version without a display" bash -c "$(printf '%q ' "${nodisplay[@]}" "$
 check "--help after other arguments" bash -c "$(printf '%q ' "${nodisplay[@]}" "$game") -x --help >/dev/null"
 # A text that cannot be written is no success.
 check "--help into a full device fails" bash -c "! $(printf '%q ' "${nodisplay[@]}" "$game") --help >/dev/full"
+
+# The README's uninstall: nothing left, not even an empty folder.
+check "manifest of this install" bash -c "grep -q '^$prefix/' '$work/manifest' && ! grep -qv '^$prefix/' '$work/manifest'"
+check "uninstall" "$(dirname "$0")/../../scripts/uninstall.sh" "$work/manifest" "$prefix"
+check "nothing left after the uninstall" bash -c "left=\$(find '$prefix' -mindepth 1); [ -z \"\$left\" ] || { echo \"\$left\"; false; }"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

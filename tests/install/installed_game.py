@@ -70,7 +70,9 @@ class Game:
                     self.main = w
                     return w
             if self.proc.poll() is not None:
-                raise Failure("the game ended before its window appeared")
+                out = self.proc.stdout.read().decode(errors="replace")
+                raise Failure("the game ended before its window appeared, with status %d: %s"
+                              % (self.proc.returncode, out))
             time.sleep(0.2)
         raise Failure("the main window never appeared")
 

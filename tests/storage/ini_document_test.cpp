@@ -8,12 +8,12 @@ namespace tambly {
 namespace {
 
 void SetOurSixKeys(IniDocument& ini) {
-    ini.setValue("Size", "Width", "400");
-    ini.setValue("Size", "Height", "617");
-    ini.setValue("Position", "X", "-20");
-    ini.setValue("Position", "Y", "10");
-    ini.setValue("Options", "Sound", "0");
-    ini.setValue("Options", "Showlogo", "1");
+    ini.SetValue("Size", "Width", "400");
+    ini.SetValue("Size", "Height", "617");
+    ini.SetValue("Position", "X", "-20");
+    ini.SetValue("Position", "Y", "10");
+    ini.SetValue("Options", "Sound", "0");
+    ini.SetValue("Options", "Showlogo", "1");
 }
 
 TEST(IniDocumentTest, KeepsEveryOtherLineByteForByte) {
@@ -34,7 +34,7 @@ TEST(IniDocumentTest, KeepsEveryOtherLineByteForByte) {
         "\r\n"
         "[Tail]\r\n"
         "a=b\r\n";
-    IniDocument ini = IniDocument::fromBytes(before);
+    IniDocument ini = IniDocument::FromBytes(before);
     SetOurSixKeys(ini);
     // Width keeps its spelling and spacing but takes the new value; Height had the
     // same value already and stays as it was, trailing spaces included; Y goes after
@@ -60,13 +60,13 @@ TEST(IniDocumentTest, KeepsEveryOtherLineByteForByte) {
         "[Options]\r\n"
         "Sound=0\r\n"
         "Showlogo=1\r\n";
-    EXPECT_EQ(ini.toBytes(), after);
+    EXPECT_EQ(ini.ToBytes(), after);
 }
 
 TEST(IniDocumentTest, NewDocumentUsesCrLfAndOurOrder) {
     IniDocument ini;
     SetOurSixKeys(ini);
-    EXPECT_EQ(ini.toBytes(), QByteArray("[Size]\r\nWidth=400\r\nHeight=617\r\n"
+    EXPECT_EQ(ini.ToBytes(), QByteArray("[Size]\r\nWidth=400\r\nHeight=617\r\n"
                                         "[Position]\r\nX=-20\r\nY=10\r\n"
                                         "[Options]\r\nSound=0\r\nShowlogo=1\r\n"));
 }
@@ -81,10 +81,10 @@ struct StyleCase {
 class IniLineEndTest : public ::testing::TestWithParam<StyleCase> {};
 
 TEST_P(IniLineEndTest, AddedLinesFollowTheFilesLineEnds) {
-    IniDocument ini = IniDocument::fromBytes(GetParam().before);
-    ini.setValue("Size", "Height", "617");
-    ini.setValue("Options", "Sound", "1");
-    EXPECT_EQ(ini.toBytes(), GetParam().after);
+    IniDocument ini = IniDocument::FromBytes(GetParam().before);
+    ini.SetValue("Size", "Height", "617");
+    ini.SetValue("Options", "Sound", "1");
+    EXPECT_EQ(ini.ToBytes(), GetParam().after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseName());
 
 TEST(IniDocumentTest, ReadsLikeWindowsIniFiles) {
-    const IniDocument ini = IniDocument::fromBytes(
+    const IniDocument ini = IniDocument::FromBytes(
         "Stray=1\r\n"
         "[OPTIONS]\r\n"
         "; Sound=7\r\n"
@@ -113,22 +113,22 @@ TEST(IniDocumentTest, ReadsLikeWindowsIniFiles) {
         "Empty=\r\n"
         "[Options]\r\n"
         "Showlogo=0\r\n");
-    EXPECT_EQ(ini.value("Options", "Sound"), QStringLiteral("2"));
-    EXPECT_TRUE(ini.has("options", "EMPTY"));
-    EXPECT_EQ(ini.value("Options", "Empty"), QString());
+    EXPECT_EQ(ini.Value("Options", "Sound"), QStringLiteral("2"));
+    EXPECT_TRUE(ini.Has("options", "EMPTY"));
+    EXPECT_EQ(ini.Value("Options", "Empty"), QString());
     // Only the first section of a name counts, and a key before any section is in none.
-    EXPECT_FALSE(ini.has("Options", "Showlogo"));
-    EXPECT_FALSE(ini.has("", "Stray"));
-    EXPECT_FALSE(ini.has("Options", "Width"));
-    EXPECT_FALSE(ini.has("Size", "Width"));
+    EXPECT_FALSE(ini.Has("Options", "Showlogo"));
+    EXPECT_FALSE(ini.Has("", "Stray"));
+    EXPECT_FALSE(ini.Has("Options", "Width"));
+    EXPECT_FALSE(ini.Has("Size", "Width"));
 }
 
 TEST(IniDocumentTest, ByteOrderMarkDoesNotHideTheFirstSection) {
     const QByteArray bytes = "\xEF\xBB\xBF[Size]\r\nWidth=512\r\n";
-    IniDocument ini = IniDocument::fromBytes(bytes);
-    EXPECT_EQ(ini.value("Size", "Width"), QStringLiteral("512"));
-    ini.setValue("Size", "Width", "512");
-    EXPECT_EQ(ini.toBytes(), bytes);
+    IniDocument ini = IniDocument::FromBytes(bytes);
+    EXPECT_EQ(ini.Value("Size", "Width"), QStringLiteral("512"));
+    ini.SetValue("Size", "Width", "512");
+    EXPECT_EQ(ini.ToBytes(), bytes);
 }
 
 // Written and read back, the file from the report keeps its blank line, every
@@ -136,18 +136,18 @@ TEST(IniDocumentTest, ByteOrderMarkDoesNotHideTheFirstSection) {
 TEST(IniDocumentTest, MixedLineEndsKeepTheBlankLine) {
     const QByteArray before =
         "[Size]\rWidth=400\n\n[Position]\rX=10\rY=10\r[Options]\rSound=0\rShowlogo=0\r";
-    IniDocument ini = IniDocument::fromBytes(before);
-    ini.setValue("Size", "Width", "400");
-    ini.setValue("Size", "Height", "617");
-    const QByteArray written = ini.toBytes();
+    IniDocument ini = IniDocument::FromBytes(before);
+    ini.SetValue("Size", "Width", "400");
+    ini.SetValue("Size", "Height", "617");
+    const QByteArray written = ini.ToBytes();
     EXPECT_EQ(written,
               "[Size]\rWidth=400\nHeight=617\r\n\n[Position]\rX=10\rY=10\r[Options]\rSound=0\r"
               "Showlogo=0\r");
 
-    IniDocument again = IniDocument::fromBytes(written);
-    again.setValue("Size", "Width", "400");
-    again.setValue("Size", "Height", "617");
-    EXPECT_EQ(again.toBytes(), written);
+    IniDocument again = IniDocument::FromBytes(written);
+    again.SetValue("Size", "Width", "400");
+    again.SetValue("Size", "Height", "617");
+    EXPECT_EQ(again.ToBytes(), written);
 }
 
 }  // namespace

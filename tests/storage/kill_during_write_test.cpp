@@ -105,10 +105,11 @@ TEST(KillDuringWrite, FilesStayWholeAndLeftoversGo) {
         }
         leftovers = TempFiles(dir.path());
         if (!leftovers.isEmpty()) ++killsLeavingLeftovers;
-        // Few kills land in the short moment when a temporary file has a name (see
-        // below), so each round also leaves one such file of each as a kill would.
+        // Not every kill lands while a temporary file exists, so each round also
+        // leaves one of each file as a kill would.
         for (const QString& name : test::LoopFileNames()) {
-            const QString planted = name + QStringLiteral(".k%1").arg(k, 5, 10, QChar(u'0'));
+            const QString planted =
+                u'.' + name + QStringLiteral(".tambly-k%1").arg(k, 5, 10, QChar(u'0'));
             test::WriteBytes(dir.filePath(planted), contents[name][k % 2].left(100));
             leftovers.append(planted);
         }
@@ -120,9 +121,6 @@ TEST(KillDuringWrite, FilesStayWholeAndLeftoversGo) {
     const int status = last.Wait(false);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(TempFiles(dir.path()), QStringList{});
-    // Qt writes into an unnamed file and names it only for the moment before the
-    // rename, so few kills leave a name behind; the tidying itself is tested on
-    // its own with planted leftovers.
     std::cout << kills << " kills, " << killsLeavingLeftovers
               << " of them left temporary files behind\n";
 }

@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 
+#include "storage/app_paths.h"
 #include "test_files.h"
 
 namespace tambly {

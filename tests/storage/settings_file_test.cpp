@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <limits>
 
@@ -157,17 +155,6 @@ TEST_F(SettingsFileTest, WritingKeepsForeignSectionsAndComments) {
                                                   "[Position]\n"
                                                   "X=10\n"
                                                   "Y=10\n"));
-}
-
-TEST(SettingsFilePathTest, LiesBesideTheProgramWhateverTheCurrentDirectory) {
-    int argc = 1;
-    char name[] = "tambly_storage_tests";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
-    QTemporaryDir elsewhere;
-    const test::CurrentDirGuard cwd(elsewhere.path());
-    const QFileInfo program(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
-    EXPECT_EQ(SettingsFilePath(), program.absolutePath() + QStringLiteral("/kelvor.ini"));
 }
 
 }  // namespace

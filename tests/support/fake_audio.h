@@ -10,15 +10,15 @@
 namespace tambly::testing {
 
 struct SilentOutput : AudioOutput {
-    bool available() const override { return false; }
-    bool play(const QString&, QString*) override { return true; }
+    bool Available() const override { return false; }
+    bool Play(const QString&, QString*) override { return true; }
 };
 
 class RecordingOutput : public AudioOutput {
   public:
     explicit RecordingOutput(QStringList* played) : played_(played) {}
-    bool available() const override { return true; }
-    bool play(const QString& path, QString*) override {
+    bool Available() const override { return true; }
+    bool Play(const QString& path, QString*) override {
         played_->append(QFileInfo(path).completeBaseName());
         return true;
     }

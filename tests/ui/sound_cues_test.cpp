@@ -3,7 +3,10 @@
 
 #include "ui/sound_cues.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "storage/app_paths.h"
+#include "tests/support/other_user.h"
 #include "ui/cue_files.h"
 
 namespace tambly {
@@ -29,8 +33,8 @@ class FakeAudio : public AudioOutput {
     std::vector<QString> played;  // file names
     std::vector<QString> paths;   // full paths, refused ones included
 
-    bool available() const override { return present; }
-    bool play(const QString& path, QString* error) override {
+    bool Available() const override { return present; }
+    bool Play(const QString& path, QString* error) override {
         paths.push_back(path);
         if (QFileInfo(path).isDir()) {
             *error = QStringLiteral("cannot open %1").arg(path);
@@ -284,7 +288,7 @@ TEST_F(WaveCheckTest, PlayerRefusesAFolderAtOnceWithTheReason) {
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("Win.wav")));
     QtAudioOutput output({QStringLiteral(TAMBLY_SOUND_MODULE_BUILT)});
     QString error;
-    EXPECT_FALSE(output.play(Path("Win.wav"), &error));
+    EXPECT_FALSE(output.Play(Path("Win.wav"), &error));
     EXPECT_EQ(error, QtAudioOutput::CheckWaveFile(Path("Win.wav")));
     EXPECT_FALSE(error.isEmpty());
 }
@@ -301,10 +305,72 @@ TEST_F(WaveCheckTest, MultimediaComesWithTheFirstCue) {
     EXPECT_FALSE(MultimediaLoaded());
     WriteFile(Path("Win.wav"), Wave(1));
     QString error;
-    EXPECT_TRUE(output.play(Path("Win.wav"), &error)) << error.toStdString();
+    EXPECT_TRUE(output.Play(Path("Win.wav"), &error)) << error.toStdString();
     EXPECT_TRUE(MultimediaLoaded());
-    (void)output.available();  // with or without a device here, it answers
+    (void)output.Available();  // with or without a device here, it answers
 }
+
+// Whether this process has mapped the file at `path`: a loaded module is.
+bool Mapped(const QString& path) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(QFile::encodeName(path));
+}
+
+// Who made the module's folder and the module, and who else may write to them.
+struct ModuleCase {
+    const char* name;
+    mode_t folderMode;
+    bool moduleByOther;  // made by another user of the machine
+    mode_t moduleMode;
+    bool loaded;
+    friend void PrintTo(const ModuleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SoundModuleTest : public ::testing::TestWithParam<ModuleCase> {};
+
+// The module is code run inside the game: it is loaded only when nobody but
+// root and the player can have made or changed it or its folder.
+TEST_P(SoundModuleTest, OnlyAModuleNobodyElseCanChangeIsLoaded) {
+    const ModuleCase& c = GetParam();
+    if (c.moduleByOther && !testing::CanActAsOtherUser())
+        GTEST_SKIP() << "needs root to act as a second user";
+    QFile built(QStringLiteral(TAMBLY_SOUND_MODULE_BUILT ".so"));
+    ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+    const QByteArray code = built.readAll();
+
+    QTemporaryDir dir;
+    // The other user must reach into the player's temporary folder.
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString folder = dir.filePath(QStringLiteral("modules"));
+    const QByteArray folderName = QFile::encodeName(folder);
+    ASSERT_EQ(mkdir(folderName.constData(), 0700), 0);
+    ASSERT_EQ(chmod(folderName.constData(), c.folderMode), 0);
+    const QString module = folder + QStringLiteral("/tambly_sound.so");
+    const QByteArray moduleName = QFile::encodeName(module);
+    const auto plant = [&] {
+        const int fd = open(moduleName.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        const bool ok = fd >= 0 && write(fd, code.constData(), code.size()) == code.size() &&
+                        fchmod(fd, c.moduleMode) == 0;
+        if (fd >= 0) close(fd);
+        return ok;
+    };
+    ASSERT_TRUE(c.moduleByOther ? testing::AsNobody(plant) : plant());
+
+    QtAudioOutput output({folder + QStringLiteral("/tambly_sound")});
+    (void)output.Available();  // the first cue's question loads the module
+    EXPECT_EQ(Mapped(module), c.loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modules, SoundModuleTest,
+    ::testing::Values(
+        // Another user's module in a folder everybody may write to, like /tmp.
+        ModuleCase{"OtherUsersInASharedStickyFolder", 01777, true, 0755, false},
+        ModuleCase{"OwnInASharedStickyFolder", 01777, false, 0755, false},
+        ModuleCase{"GroupWritableModule", 0755, false, 0775, false},
+        ModuleCase{"GroupWritableFolder", 0775, false, 0755, false},
+        ModuleCase{"OwnModuleInOwnFolder", 0755, false, 0755, true}),
+    [](const ::testing::TestParamInfo<ModuleCase>& param) { return param.param.name; });
 
 }  // namespace
 }  // namespace tambly

@@ -9,9 +9,24 @@
 #include <QtTest>
 
 #include "tab_stops.h"
+#include "tests/support/find_control.h"
 #include "tests/support/hand_layout_check.h"
 #include "windows/clipboard_text.h"
 
+using tambly::testing::Find;
+
+namespace {
+
+// Counts the alert sounds instead of making them.
+struct CountedBeep : tambly::AlertSound {
+    explicit CountedBeep(int& count) : count_(count) {}
+    void Beep() override { ++count_; }
+
+  private:
+    int& count_;
+};
+
+}  // namespace
 using tambly::TForm4;
 
 class AboutFormTest : public QObject {
@@ -51,16 +66,19 @@ class AboutFormTest : public QObject {
 
     void controlsCarryTheirTexts() {
         TForm4 form;
-        QCOMPARE(form.Label1->text(), QStringLiteral("Игра \"Тамбли\""));
-        QCOMPARE(form.Label2->text(), QStringLiteral("Версия: 2.0 beta"));
-        QVERIFY(form.Label3->text().startsWith(QStringLiteral("Разработка: ")));
-        QVERIFY(form.Label3->text().size() > QStringLiteral("Разработка: ").size());
-        QVERIFY(form.Label4->text().contains(QLatin1Char('@')));
-        QVERIFY(form.Label3->geometry().right() < form.Label4->x());  // same row, no overlap
-        QCOMPARE(form.Label4->toolTip(), QStringLiteral("Кликни дважды чтобы скопировать в буфер"));
-        QVERIFY(!form.Label5->text().isEmpty());
+        QCOMPARE(Find<QLabel>(form, "Label1")->text(), QStringLiteral("Игра \"Тамбли\""));
+        QCOMPARE(Find<QLabel>(form, "Label2")->text(), QStringLiteral("Версия: 2.0 beta"));
+        QVERIFY(Find<QLabel>(form, "Label3")->text().startsWith(QStringLiteral("Разработка: ")));
+        QVERIFY(Find<QLabel>(form, "Label3")->text().size() >
+                QStringLiteral("Разработка: ").size());
+        QVERIFY(Find<QLabel>(form, "Label4")->text().contains(QLatin1Char('@')));
+        QVERIFY(Find<QLabel>(form, "Label3")->geometry().right() <
+                Find<QLabel>(form, "Label4")->x());  // same row, no overlap
+        QCOMPARE(Find<QLabel>(form, "Label4")->toolTip(),
+                 QStringLiteral("Кликни дважды чтобы скопировать в буфер"));
+        QVERIFY(!Find<QLabel>(form, "Label5")->text().isEmpty());
         // Cyrillic О and К, not the Latin look-alikes.
-        QCOMPARE(form.Button1->text(), QString::fromUtf16(u"\u041E\u041A"));
+        QCOMPARE(Find<QPushButton>(form, "Button1")->text(), QString::fromUtf16(u"\u041E\u041A"));
     }
 
     void labelsAreWhiteOnBlack_data() {
@@ -81,30 +99,29 @@ class AboutFormTest : public QObject {
 
     void pictureIsShownUnscaledAndClipped() {
         TForm4 form;
-        QVERIFY2(form.Image1->pixmap().isNull(), "decoded only when first shown");
+        QVERIFY2(Find<QLabel>(form, "Image1")->pixmap().isNull(), "decoded only when first shown");
         form.ShowAbout();
-        QCOMPARE(form.Image1->pixmap().size(), QSize(400, 221));
-        QVERIFY(!form.Image1->hasScaledContents());
-        QVERIFY(form.Image1->alignment() & Qt::AlignLeft);
-        QVERIFY(form.Image1->alignment() & Qt::AlignTop);
+        QCOMPARE(Find<QLabel>(form, "Image1")->pixmap().size(), QSize(400, 221));
+        QVERIFY(!Find<QLabel>(form, "Image1")->hasScaledContents());
+        QVERIFY(Find<QLabel>(form, "Image1")->alignment() & Qt::AlignLeft);
+        QVERIFY(Find<QLabel>(form, "Image1")->alignment() & Qt::AlignTop);
     }
 
     void buttonIsFirstInTabOrder() {
         TForm4 form;
-        QCOMPARE(TabStops(&form), (QList<QWidget*>{form.Button1}));
+        QCOMPARE(TabStops(&form), (QList<QWidget*>{Find<QPushButton>(form, "Button1")}));
     }
 
     void doubleClickCopiesTheAddressAndBeeps() {
-        TForm4 form;
         int beeps = 0;
-        form.Beep = [&beeps] { ++beeps; };
+        TForm4 form(nullptr, std::make_unique<CountedBeep>(beeps));
         form.ShowAbout();
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setText(QStringLiteral("something else"));
 
-        QTest::mouseDClick(form.Label4, Qt::LeftButton);
+        QTest::mouseDClick(Find<QLabel>(form, "Label4"), Qt::LeftButton);
 
-        QCOMPARE(clipboard->text(), form.Label4->text());
+        QCOMPARE(clipboard->text(), Find<QLabel>(form, "Label4")->text());
         QCOMPARE(beeps, 1);
     }
 
@@ -139,7 +156,7 @@ class AboutFormTest : public QObject {
         const QPoint offset = form.frameGeometry().center() - main.frameGeometry().center();
         QVERIFY(offset.manhattanLength() <= 2);
 
-        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(form, "Button1"), Qt::LeftButton);
         QVERIFY(!form.isVisible());
         form.ShowAbout();
         QVERIFY(form.isVisible());

@@ -9,10 +9,12 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include "tests/support/find_control.h"
 #include "tests/support/hand_layout_check.h"
 #include "ui/interface_font.h"
 
 using tambly::TForm5;
+using tambly::testing::Find;
 
 class HelpFormTest : public QObject {
     Q_OBJECT
@@ -52,27 +54,35 @@ class HelpFormTest : public QObject {
 
     void tabsAreInOrderAndTheFirstIsOpen() {
         TForm5 form;
-        QCOMPARE(form.PageControl1->count(), 2);
-        QCOMPARE(form.PageControl1->tabText(0), QStringLiteral("О программе"));
-        QCOMPARE(form.PageControl1->tabText(1), QStringLiteral("Благодарности"));
-        QCOMPARE(form.PageControl1->widget(0), form.TabSheet1);
-        QCOMPARE(form.PageControl1->widget(1), form.TabSheet3);
-        QCOMPARE(form.PageControl1->currentIndex(), 0);
-        QCOMPARE(form.Label1->parentWidget(), form.TabSheet1);
-        QCOMPARE(form.Memo1->parentWidget(), form.TabSheet1);
-        QCOMPARE(form.Label10->parentWidget(), form.TabSheet3);
+        QCOMPARE(Find<QTabWidget>(form, "PageControl1")->count(), 2);
+        QCOMPARE(Find<QTabWidget>(form, "PageControl1")->tabText(0), QStringLiteral("О программе"));
+        QCOMPARE(Find<QTabWidget>(form, "PageControl1")->tabText(1),
+                 QStringLiteral("Благодарности"));
+        QCOMPARE(Find<QTabWidget>(form, "PageControl1")->widget(0),
+                 Find<QWidget>(form, "TabSheet1"));
+        QCOMPARE(Find<QTabWidget>(form, "PageControl1")->widget(1),
+                 Find<QWidget>(form, "TabSheet3"));
+        QCOMPARE(Find<QTabWidget>(form, "PageControl1")->currentIndex(), 0);
+        QCOMPARE(Find<QLabel>(form, "Label1")->parentWidget(), Find<QWidget>(form, "TabSheet1"));
+        QCOMPARE(Find<QPlainTextEdit>(form, "Memo1")->parentWidget(),
+                 Find<QWidget>(form, "TabSheet1"));
+        QCOMPARE(Find<QLabel>(form, "Label10")->parentWidget(), Find<QWidget>(form, "TabSheet3"));
     }
 
     void labelsCarryTheirTextsAndColours() {
         TForm5 form;
-        QCOMPARE(form.Label1->text(), QStringLiteral("Игра Тамбли 2.0"));
-        QCOMPARE(form.Label13->text(), QString());
-        QCOMPARE(form.Label11->text(), QStringLiteral("Большое спасибо!!!"));
-        QCOMPARE(form.Label11->palette().color(QPalette::WindowText), QColor(128, 0, 0));
-        QVERIFY(!form.Label10->text().isEmpty());
-        QVERIFY(form.Label10->wordWrap());
-        QVERIFY(form.Label10->heightForWidth(form.Label10->width()) <= form.Label10->height());
-        QCOMPARE(form.Label10->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(Find<QLabel>(form, "Label1")->text(), QStringLiteral("Игра Тамбли 2.0"));
+        QCOMPARE(Find<QLabel>(form, "Label13")->text(), QString());
+        QCOMPARE(Find<QLabel>(form, "Label11")->text(), QStringLiteral("Большое спасибо!!!"));
+        QCOMPARE(Find<QLabel>(form, "Label11")->palette().color(QPalette::WindowText),
+                 QColor(128, 0, 0));
+        QVERIFY(!Find<QLabel>(form, "Label10")->text().isEmpty());
+        QVERIFY(Find<QLabel>(form, "Label10")->wordWrap());
+        QVERIFY(
+            Find<QLabel>(form, "Label10")->heightForWidth(Find<QLabel>(form, "Label10")->width()) <=
+            Find<QLabel>(form, "Label10")->height());
+        QCOMPARE(Find<QLabel>(form, "Label10")->palette().color(QPalette::WindowText),
+                 QColor(0, 0, 255));
     }
 
     void memoHoldsTheRulesLineForLine() {
@@ -101,7 +111,8 @@ class HelpFormTest : public QObject {
             "Если все игровое поле заполнится вы проиграете.",
         };
         TForm5 form;
-        const QStringList lines = form.Memo1->toPlainText().split(QLatin1Char('\n'));
+        const QStringList lines =
+            Find<QPlainTextEdit>(form, "Memo1")->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 21);
         for (int i = 0; i < expected.size(); ++i) {
             QVERIFY2(lines.at(i) == expected.at(i),
@@ -112,33 +123,36 @@ class HelpFormTest : public QObject {
     void memoIsReadOnlyButSelectableWrappedAndScrollable() {
         TForm5 form;
         form.ShowHelp();
-        const QString before = form.Memo1->toPlainText();
-        form.Memo1->setFocus();
-        QTest::keyClicks(form.Memo1, QStringLiteral("xyz"));
-        QTest::keyClick(form.Memo1, Qt::Key_Backspace);
-        QCOMPARE(form.Memo1->toPlainText(), before);
-        QVERIFY(form.Memo1->isReadOnly());
-        QVERIFY(form.Memo1->textInteractionFlags() & Qt::TextSelectableByMouse);
-        QCOMPARE(form.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-        QCOMPARE(form.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        const QString before = Find<QPlainTextEdit>(form, "Memo1")->toPlainText();
+        Find<QPlainTextEdit>(form, "Memo1")->setFocus();
+        QTest::keyClicks(Find<QPlainTextEdit>(form, "Memo1"), QStringLiteral("xyz"));
+        QTest::keyClick(Find<QPlainTextEdit>(form, "Memo1"), Qt::Key_Backspace);
+        QCOMPARE(Find<QPlainTextEdit>(form, "Memo1")->toPlainText(), before);
+        QVERIFY(Find<QPlainTextEdit>(form, "Memo1")->isReadOnly());
+        QVERIFY(Find<QPlainTextEdit>(form, "Memo1")->textInteractionFlags() &
+                Qt::TextSelectableByMouse);
+        QCOMPARE(Find<QPlainTextEdit>(form, "Memo1")->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(Find<QPlainTextEdit>(form, "Memo1")->verticalScrollBarPolicy(),
+                 Qt::ScrollBarAlwaysOn);
     }
 
     // Each hard-wrapped line of the rules fits the memo's width, so word wrap
     // never puts a lone word on a line of its own.
     void everyLineOfTheRulesFitsTheMemo() {
         TForm5 form;
-        const QFontInfo face(form.Memo1->font());
+        const QFontInfo face(Find<QPlainTextEdit>(form, "Memo1")->font());
         QVERIFY2(face.family() == QLatin1String(tambly::kInterfaceFamily),
                  qPrintable(QStringLiteral("the memo is set in %1: is fonts-liberation2 installed?")
                                 .arg(face.family())));
         form.ShowHelp();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const QFontMetrics metrics(form.Memo1->font());
+        const QFontMetrics metrics(Find<QPlainTextEdit>(form, "Memo1")->font());
         const int room =
-            form.Memo1->viewport()->width() - 2 * qCeil(form.Memo1->document()->documentMargin());
+            Find<QPlainTextEdit>(form, "Memo1")->viewport()->width() -
+            2 * qCeil(Find<QPlainTextEdit>(form, "Memo1")->document()->documentMargin());
         int line = 0;
-        for (QTextBlock block = form.Memo1->document()->begin(); block.isValid();
-             block = block.next()) {
+        for (QTextBlock block = Find<QPlainTextEdit>(form, "Memo1")->document()->begin();
+             block.isValid(); block = block.next()) {
             ++line;
             QVERIFY2(block.layout()->lineCount() <= 1,
                      qPrintable(QStringLiteral("line %1 wraps: %2").arg(line).arg(block.text())));
@@ -160,12 +174,12 @@ class HelpFormTest : public QObject {
         form.ShowHelp();
         const QPoint offset = form.frameGeometry().center() - main.frameGeometry().center();
         QVERIFY(offset.manhattanLength() <= 2);
-        form.PageControl1->setCurrentIndex(1);
+        Find<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
         QVERIFY(form.close());
         QVERIFY(!form.isVisible());
         form.ShowHelp();
         QVERIFY(form.isVisible());
-        QCOMPARE(form.PageControl1->currentIndex(), 1);
+        QCOMPARE(Find<QTabWidget>(form, "PageControl1")->currentIndex(), 1);
     }
 };
 

@@ -18,9 +18,11 @@
 #include "storage/records_file.h"
 #include "tab_stops.h"
 #include "tests/support/fake_dialogs.h"
+#include "tests/support/find_control.h"
 #include "tests/support/hand_layout_check.h"
 
 using tambly::TForm3;
+using tambly::testing::Find;
 
 namespace {
 
@@ -123,20 +125,24 @@ class RecordsFormTest : public QObject {
     void controlsCarryTheirTexts() {
         ErrorLog log;
         TForm3 form(paths_, nullptr, log.Boxes());
-        QCOMPARE(form.Label1->text(),
+        QCOMPARE(Find<QLabel>(form, "Label1")->text(),
                  QStringLiteral("Имя победителя и количество строк за которые пройдена игра"));
-        QVERIFY(form.Label1->wordWrap());
+        QVERIFY(Find<QLabel>(form, "Label1")->wordWrap());
         // Both lines fit the label's fixed box.
-        QVERIFY(form.Label1->heightForWidth(form.Label1->width()) <= form.Label1->height());
-        QCOMPARE(form.Button1->text(), QStringLiteral("Понятно"));
+        QVERIFY(
+            Find<QLabel>(form, "Label1")->heightForWidth(Find<QLabel>(form, "Label1")->width()) <=
+            Find<QLabel>(form, "Label1")->height());
+        QCOMPARE(Find<QPushButton>(form, "Button1")->text(), QStringLiteral("Понятно"));
     }
 
     void listIsUnsortedSingleSelectionAndFirstInTabOrder() {
         ErrorLog log;
         TForm3 form(paths_, nullptr, log.Boxes());
-        QVERIFY(!form.ListBox1->isSortingEnabled());
-        QCOMPARE(form.ListBox1->selectionMode(), QAbstractItemView::SingleSelection);
-        QCOMPARE(TabStops(&form), (QList<QWidget*>{form.ListBox1, form.Button1}));
+        QVERIFY(!Find<QListWidget>(form, "ListBox1")->isSortingEnabled());
+        QCOMPARE(Find<QListWidget>(form, "ListBox1")->selectionMode(),
+                 QAbstractItemView::SingleSelection);
+        QCOMPARE(TabStops(&form), (QList<QWidget*>{Find<QListWidget>(form, "ListBox1"),
+                                                   Find<QPushButton>(form, "Button1")}));
     }
 
     void readsTheWindows1251FileAtCreation() {
@@ -150,7 +156,7 @@ class RecordsFormTest : public QObject {
     void missingFileGivesAnEmptyListSilently() {
         ErrorLog log;
         TForm3 form(paths_, nullptr, log.Boxes());
-        QCOMPARE(form.ListBox1->count(), 0);
+        QCOMPARE(Find<QListWidget>(form, "ListBox1")->count(), 0);
         QVERIFY(log.reports.isEmpty());
         QVERIFY(!QFile::exists(RecordsPath()));
     }
@@ -161,7 +167,7 @@ class RecordsFormTest : public QObject {
         TForm3 form(paths_, nullptr, log.Boxes());
         QCOMPARE(log.reports.size(), 1);
         QVERIFY(!log.reports.first().isEmpty());
-        QCOMPARE(form.ListBox1->count(), 0);
+        QCOMPARE(Find<QListWidget>(form, "ListBox1")->count(), 0);
     }
 
     void defaultReportIsAnErrorBoxWithTheApplicationTitle() {
@@ -181,6 +187,30 @@ class RecordsFormTest : public QObject {
         QCOMPARE(seenIcon, QMessageBox::Critical);
     }
 
+    // The records window is hidden at start and has never been placed: a box
+    // over it would stand in the screen's corner. It stands over the main
+    // window, hidden yet too, where that will show.
+    void startErrorBoxStandsWhereTheMainWindowWillBe() {
+        QVERIFY(QDir(DataPath()).mkdir(QStringLiteral("champions.sav")));
+        QWidget main;
+        main.setGeometry(300, 120, 352, 617);
+        QWidget* boxParent = nullptr;
+        QRect boxGeometry;
+        QTimer::singleShot(0, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxParent = box->parentWidget();
+                boxGeometry = box->geometry();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        TForm3 form(paths_, &main);
+        QCOMPARE(boxParent, &main);
+        QVERIFY2(main.geometry().contains(boxGeometry.center()),
+                 qPrintable(QStringLiteral("box at %1,%2")
+                                .arg(boxGeometry.center().x())
+                                .arg(boxGeometry.center().y())));
+    }
+
     void addEntryAppendsAndWritesAtOnceWhileHidden() {
         WriteAll(RecordsPath(), Cp1251(kFirst + "\r\n"));
         ErrorLog log;
@@ -197,7 +227,7 @@ class RecordsFormTest : public QObject {
         ErrorLog log;
         TForm3 form(paths_, nullptr, log.Boxes());
         form.AddEntry(QStringLiteral("Ва\r\nся - строк = 3, ходов = 1."));
-        const QString shown = form.ListBox1->item(0)->text();
+        const QString shown = Find<QListWidget>(form, "ListBox1")->item(0)->text();
         QVERIFY(!shown.contains(QLatin1Char('\n')));
         // What the window shows is exactly what the file gives back.
         QStringList reread;
@@ -220,15 +250,15 @@ class RecordsFormTest : public QObject {
         // Hidden, not destroyed: showing again shows the same list.
         form.ShowRecords();
         QVERIFY(form.isVisible());
-        QCOMPARE(form.ListBox1->count(), 3);
+        QCOMPARE(Find<QListWidget>(form, "ListBox1")->count(), 3);
     }
 
     void buttonClosesLikeTheCloseBox() {
         ErrorLog log;
         TForm3 form(paths_, nullptr, log.Boxes());
-        form.ListBox1->addItem(kFirst);
+        Find<QListWidget>(form, "ListBox1")->addItem(kFirst);
         form.ShowRecords();
-        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(form, "Button1"), Qt::LeftButton);
         QVERIFY(!form.isVisible());
         QCOMPARE(ReadAll(RecordsPath()), Cp1251(kFirst + "\r\n"));
     }
@@ -269,6 +299,30 @@ class RecordsFormTest : public QObject {
         QVERIFY(!form.isVisible());
         QCOMPARE(ReadAll(RecordsPath()), Cp1251(kFirst + "\r\n"));
         QCOMPARE(log.reports.size(), reportsAtStart + 2);
+    }
+
+    // Two copies of the game on one records file, each with its own window:
+    // neither write drops the other copy's win, and each list shows the file.
+    void aWriteKeepsTheWinsAnotherCopyWroteMeanwhile() {
+        WriteAll(RecordsPath(), Cp1251(kFirst + "\r\n"));
+        ErrorLog log;
+        TForm3 mine(paths_, nullptr, log.Boxes());
+        TForm3 other(paths_, nullptr, log.Boxes());
+        const QString second = QStringLiteral("Петя - строк = 5, ходов = 20.");
+        const QStringList all{kFirst, kThird, second};
+        const QByteArray file = Cp1251(kFirst + "\r\n" + kThird + "\r\n" + second + "\r\n");
+
+        other.AddEntry(kThird);
+        mine.AddEntry(second);
+        QCOMPARE(ReadAll(RecordsPath()), file);
+        QCOMPARE(mine.Entries(), all);
+
+        // The other window's close writes its list, which never had "second".
+        other.ShowRecords();
+        QVERIFY(other.close());
+        QCOMPARE(ReadAll(RecordsPath()), file);
+        QCOMPARE(other.Entries(), all);
+        QVERIFY(log.reports.isEmpty());
     }
 
     void showsCentredOverTheMainWindowAndStaysPutWhenShownAgain() {

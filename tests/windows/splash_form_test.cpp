@@ -4,15 +4,18 @@
 
 #include "windows/splash_form.h"
 
+#include <QDialog>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
+#include "tests/support/find_control.h"
 #include "windows/splash_backdrop.h"
 
 using tambly::TForm2;
+using tambly::testing::Find;
 
 namespace {
 
@@ -34,6 +37,20 @@ QImage TestLogo() {
     return logo.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// Reads the screen from what the test says it shows, and counts the reads.
+struct FakeScreen : tambly::ScreenGrabber {
+    explicit FakeScreen(struct Outside& outside) : outside_(outside) {}
+    QPixmap Grab(const QRect& area) override;
+
+  private:
+    struct Outside& outside_;
+};
+
+// An empty screen, as where nothing can be read.
+struct NoScreen : tambly::ScreenGrabber {
+    QPixmap Grab(const QRect&) override { return {}; }
+};
+
 // Everything the splash does to the outside world, recorded.
 struct Outside {
     bool showLogo = true;
@@ -45,22 +62,23 @@ struct Outside {
     QPixmap capture = Solid(kRed);
 
     std::unique_ptr<TForm2> Make() {
-        auto form = std::make_unique<TForm2>();
+        auto form = std::make_unique<TForm2>(std::make_unique<FakeScreen>(*this));
         form->SetShowLogo(showLogo);
         QObject::connect(form.get(), &TForm2::ShowMainWindow, [this] {
             ++mainShown;
             splashVisibleWhenMainShown = splash->isVisible();
         });
         splash = form.get();
-        form->SetScreenGrabber([this](const QRect& area) {
-            ++grabs;
-            grabbedArea = area;
-            return capture;
-        });
         form->Image1 = TestLogo();
         return form;
     }
 };
+
+QPixmap FakeScreen::Grab(const QRect& area) {
+    ++outside_.grabs;
+    outside_.grabbedArea = area;
+    return outside_.capture;
+}
 
 int Distance(QRgb a, QRgb b) {
     return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
@@ -78,8 +96,8 @@ class SplashFormTest : public QObject {
         auto splash = outside.Make();
         QVERIFY(!splash->isVisible());
         QCOMPARE(splash->SplashTicks, 0);
-        QVERIFY(splash->Timer1->isActive());
-        QCOMPARE(splash->Timer1->interval(), 500);
+        QVERIFY(Find<QTimer>(*splash, "Timer1")->isActive());
+        QCOMPARE(Find<QTimer>(*splash, "Timer1")->interval(), 500);
         QCOMPARE(outside.mainShown, 0);
     }
 
@@ -99,8 +117,7 @@ class SplashFormTest : public QObject {
     }
 
     void logoPictureHasTheWindowsSize() {
-        TForm2 splash;
-        splash.SetScreenGrabber([](const QRect&) { return QPixmap(); });
+        TForm2 splash(std::make_unique<NoScreen>());
         QVERIFY2(splash.Image1.isNull(), "decoded only when the splash first appears");
         splash.Timer1Timer();
         QCOMPARE(splash.Image1.size(), QSize(500, 375));
@@ -120,7 +137,7 @@ class SplashFormTest : public QObject {
         auto splash = outside.Make();
         splash->Timer1Timer();
         QCOMPARE(outside.mainShown, 1);
-        QVERIFY(!splash->Timer1->isActive());
+        QVERIFY(!Find<QTimer>(*splash, "Timer1")->isActive());
         QVERIFY(!splash->isVisible());
         QCOMPARE(splash->SplashTicks, 0);
         QCOMPARE(outside.grabs, 0);
@@ -138,19 +155,46 @@ class SplashFormTest : public QObject {
             QVERIFY2(splash->isVisible(), qPrintable(QStringLiteral("tick %1").arg(tick)));
             QCOMPARE(splash->SplashTicks, tick);
             QCOMPARE(outside.mainShown, 0);
-            QVERIFY(splash->Timer1->isActive());
+            QVERIFY(Find<QTimer>(*splash, "Timer1")->isActive());
         }
         splash->Timer1Timer();
         QCOMPARE(splash->SplashTicks, 6);
         QCOMPARE(outside.mainShown, 1);
         QVERIFY(outside.splashVisibleWhenMainShown);  // no moment without a window
         QVERIFY(!splash->isVisible());
-        QVERIFY(!splash->Timer1->isActive());
+        QVERIFY(!Find<QTimer>(*splash, "Timer1")->isActive());
 
         splash->Timer1Timer();
         QCOMPARE(outside.mainShown, 1);
         QVERIFY(!splash->isVisible());
         QCOMPARE(splash->SplashTicks, 6);
+    }
+
+    // An error box of the start is up before the first tick: neither the logo,
+    // which stays on top, nor the main window comes until it is answered.
+    void ticksWaitWhileABoxOfTheStartIsUp_data() {
+        QTest::addColumn<bool>("showLogo");
+        QTest::newRow("logo on") << true;
+        QTest::newRow("logo off") << false;
+    }
+    void ticksWaitWhileABoxOfTheStartIsUp() {
+        QFETCH(bool, showLogo);
+        Outside outside;
+        outside.showLogo = showLogo;
+        auto splash = outside.Make();
+        QDialog box;
+        box.setModal(true);
+        box.show();
+        for (int tick = 1; tick <= 8; ++tick) splash->Timer1Timer();
+        QVERIFY(!splash->isVisible());
+        QCOMPARE(splash->SplashTicks, 0);
+        QCOMPARE(outside.mainShown, 0);
+
+        box.hide();
+        splash->Timer1Timer();
+        QCOMPARE(splash->isVisible(), showLogo);
+        QCOMPARE(splash->SplashTicks, showLogo ? 1 : 0);
+        QCOMPARE(outside.mainShown, showLogo ? 0 : 1);
     }
 
     void clicksAndCloseRequestsDoNotEndItEarly() {

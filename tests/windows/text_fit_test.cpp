@@ -6,9 +6,14 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "tests/support/find_control.h"
+#include "tests/support/game_window.h"
 #include "tests/support/shown_main_window.h"
 #include "ui/board_view.h"
 #include "ui/interface_font.h"
@@ -65,6 +70,59 @@ TEST_F(TextFitTest, CountersKeepTheGapOfTheLayout) {
         EXPECT_GE(counter->x() - (caption->x() + width), kGap)
             << caption->text().toStdString() << " is " << width << " px wide";
     }
+}
+
+TEST_F(TextFitTest, EveryCountUpToTheTopStaysWholeInsideTheCountersPanel) {
+    const QWidget* panel = testing::Find<QWidget>(*form, "SpeedButton3");
+    const QRect inside = panel->geometry().adjusted(2, 2, -2, -2);
+    for (int count : {0, 3, 99999, 999999, 2147483647}) {
+        for (bool moves : {true, false}) {
+            // As the session tells the window the counts.
+            emit Session().CountersChanged(moves ? count : 0, moves ? 3 : count);
+            for (auto [caption, counter] : {std::pair{Label("Label2"), Label("Label4")},
+                                            std::pair{Label("Label3"), Label("Label5")}}) {
+                const std::string what = counter->text().toStdString();
+                const QFontMetrics metrics(counter->font());
+                EXPECT_GE(counter->width(), metrics.horizontalAdvance(counter->text())) << what;
+                EXPECT_TRUE(inside.contains(counter->geometry())) << what;
+                EXPECT_TRUE(inside.contains(caption->geometry())) << what;
+                const QRect captionInk(
+                    caption->pos(),
+                    QSize(metrics.horizontalAdvance(caption->text()), caption->height()));
+                EXPECT_FALSE(captionInk.intersects(counter->geometry())) << what;
+            }
+            EXPECT_FALSE(Label("Label4")->geometry().intersects(Label("Label3")->geometry()));
+        }
+    }
+}
+
+// As the program sets it up, the face first and the windows after: one face
+// for the labels, the menus and the boxes, and every menu item still whole.
+TEST(InterfaceFaceTest, MenusAndMessageBoxesShareTheLabelsFace) {
+    const QFont before = QApplication::font();
+    UseInterfaceFace();
+    QTemporaryDir dir;
+    testing::DialogLog log;
+    testing::GameWindow game(dir.path(), log);
+    TForm1& form = game.form;
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Тамбли 2.0 beta"),
+                    QStringLiteral("Игра сохранена!"));
+    EXPECT_EQ(QFontInfo(box.font()).family().toStdString(), std::string(kInterfaceFamily));
+    EXPECT_EQ(QFontInfo(form.menuBar()->font()).family().toStdString(),
+              std::string(kInterfaceFamily));
+    for (QAction* title : form.menuBar()->actions()) {
+        QMenu* menu = title->menu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(QFontInfo(menu->font()).family().toStdString(), std::string(kInterfaceFamily))
+            << title->text().toStdString();
+        const QFontMetrics metrics(menu->font());
+        for (QAction* item : menu->actions()) {
+            if (item->isSeparator()) continue;
+            EXPECT_GE(menu->actionGeometry(item).width(), metrics.horizontalAdvance(item->text()))
+                << item->text().toStdString();
+        }
+    }
+    QApplication::setFont(before);
 }
 
 }  // namespace

@@ -14,14 +14,13 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "tests/support/game_window.h"
 #include "tests/support/find_control.h"
+#include "tests/support/game_window.h"
 #include "ui/board_view.h"
 #include "windows/main_window.h"
 
 namespace tambly {
 namespace {
-
 
 const WindowPlace kDefault{QPoint(10, 10), QSize(352, 617)};
 const QSize kMinimum(337, 150);
@@ -171,6 +170,23 @@ TEST(MinimumSizeTest, ShrinkingByHandStopsWhereTheControlsStillFit) {
     EXPECT_TRUE(client.contains(rewrite)) << "rewrite button cut";
     EXPECT_TRUE(client.contains(statusBar)) << "status bar cut";
     EXPECT_FALSE(statusBar.intersects(rewrite));
+    // The rest of the column beside the board, counters included, packs up
+    // above the status bar without one control covering another.
+    QRect above = rewrite;
+    for (const char* name : {"SpeedButton2", "SpeedButton3", "Label2", "Label4"}) {
+        const QRect control = testing::Find<QWidget>(form, name)->geometry();
+        EXPECT_TRUE(client.contains(control)) << name << " cut";
+        EXPECT_FALSE(statusBar.intersects(control)) << name << " under the status bar";
+        if (name[0] == 'S') {
+            EXPECT_FALSE(above.intersects(control)) << name << " covers the one above";
+            above = control;
+        }
+    }
+    for (const char* name : {"Label3", "Label5"}) {
+        const QRect control = testing::Find<QWidget>(form, name)->geometry();
+        EXPECT_FALSE(statusBar.intersects(control)) << name << " under the status bar";
+        EXPECT_TRUE(above.contains(control)) << name << " outside the counters' panel";
+    }
     EXPECT_GE(client.width(), testing::Find<BoardView>(form, "Image2")->x() + kCellPitch + 1)
         << "first column cut";
     EXPECT_GE(statusBar.y(), kCellPitch) << "not even one line of the board shows";

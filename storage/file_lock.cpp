@@ -1,0 +1,60 @@
+#include "storage/file_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+#include <cerrno>
+
+namespace tambly {
+
+namespace {
+
+// The holder before us removes the file as it lets the lock go; a lock taken
+// on a file no longer under that name would be a lock of our own alone.
+bool StillNamed(int fd, const QByteArray& name) {
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(fd, &held) == 0 && ::stat(name.constData(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+}  // namespace
+
+FileLock::Outcome FileLock::Take(int waitMs) {
+    Release();
+    const QByteArray name = QFile::encodeName(path_);
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0) return Outcome::Failed;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            if (StillNamed(fd, name)) {
+                fd_ = fd;
+                return Outcome::Taken;
+            }
+        } else if (errno != EWOULDBLOCK && errno != EINTR) {
+            ::close(fd);
+            return Outcome::Failed;
+        }
+        ::close(fd);
+        if (waited.elapsed() >= waitMs) return Outcome::Busy;
+        QThread::msleep(5);
+    }
+}
+
+void FileLock::Release() {
+    if (fd_ < 0) return;
+    // Removed while still held, so no lock file stays behind among the
+    // player's files; the next holder sees the name gone and makes it anew.
+    ::unlink(QFile::encodeName(path_).constData());
+    ::close(fd_);  // also lets the lock go
+    fd_ = -1;
+}
+
+}  // namespace tambly

@@ -1,0 +1,34 @@
+#pragma once
+// A lock that copies of the game take in turn: an advisory lock (flock) on a
+// small lock file beside the game's files. The system lets it go when its
+// holder ends, however it ends, so a crash never leaves it taken; released in
+// order, the lock file is removed as well.
+
+#include <QString>
+
+namespace tambly {
+
+class FileLock {
+  public:
+    enum class Outcome {
+        Taken,   // this object holds the lock now
+        Busy,    // another holder kept it for the whole wait
+        Failed,  // the lock file cannot be made or opened (no folder, no rights)
+    };
+
+    explicit FileLock(QString path) : path_(std::move(path)) {}
+    ~FileLock() { Release(); }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    // Makes the lock file when it is missing and takes the lock, waiting up to
+    // waitMs for another holder to let it go (0: one try).
+    Outcome Take(int waitMs);
+    void Release();
+
+  private:
+    QString path_;
+    int fd_ = -1;
+};
+
+}  // namespace tambly
