@@ -216,8 +216,9 @@ void TForm1::BuildMenu() {
     About1 = add(help, "About1", QStringLiteral("About"), nullptr);
 
     connect(New1, &QAction::triggered, this, [this] { New1Click(); });
-    connect(Save1, &QAction::triggered, this, [this] { Save1Click(); });
-    connect(Open1, &QAction::triggered, this, [this] { Open1Click(); });
+    // Saving and loading are the session's own: the menu goes straight to it.
+    connect(Save1, &QAction::triggered, &session_, &GameSession::SaveGame);
+    connect(Open1, &QAction::triggered, &session_, &GameSession::LoadGame);
     connect(Score1, &QAction::triggered, this, &TForm1::ShowRecordsRequested);
     connect(Exit1, &QAction::triggered, this, &QWidget::close);
     connect(Help2, &QAction::triggered, this, &TForm1::ShowHelpRequested);

@@ -1,7 +1,9 @@
 #include "windows/single_instance.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
@@ -9,10 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QWidget>
+#include <cstring>
 
 #include "storage/app_paths.h"
 
@@ -50,12 +52,41 @@ QString SocketPath(const QString& dataFolder) {
     return folder + QStringLiteral("/tambly-") + QString::fromLatin1(hash.toHex().left(16));
 }
 
-bool PeerIsThisUser(const QLocalSocket& socket) {
+bool PeerIsThisUser(int socket) {
     struct ucred peer {};
     socklen_t size = sizeof peer;
-    return ::getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer,
-                        &size) == 0 &&
+    return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
            peer.uid == ::geteuid();
+}
+
+// The socket's address; false when the path is too long for one.
+bool Address(const QString& path, sockaddr_un* address) {
+    const QByteArray name = QFile::encodeName(path);
+    if (name.size() >= static_cast<qsizetype>(sizeof address->sun_path)) return false;
+    *address = {};
+    address->sun_family = AF_UNIX;
+    std::memcpy(address->sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    return true;
+}
+
+// A plain Unix socket rather than Qt's local sockets: the game then does not
+// load Qt's network library at every start for these few bytes.
+int NewSocket() {
+    return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+}
+
+// Waits up to `ms` for the socket to have bytes, then reads what is there.
+QByteArray ReadLine(int socket, int ms) {
+    pollfd wait{socket, POLLIN, 0};
+    if (::poll(&wait, 1, ms) != 1) return {};
+    char buffer[64];
+    const ssize_t got = ::recv(socket, buffer, sizeof buffer, 0);
+    return got > 0 ? QByteArray(buffer, static_cast<qsizetype>(got)) : QByteArray();
+}
+
+void Send(int socket, const char* text) {
+    const ssize_t sent = ::send(socket, text, std::strlen(text), MSG_NOSIGNAL);
+    static_cast<void>(sent);  // an answer that cannot go out changes nothing here
 }
 
 }  // namespace
@@ -65,7 +96,11 @@ SingleInstance::SingleInstance(QString dataFolder, QObject* parent)
       dataFolder_(std::move(dataFolder)),
       lock_(dataFolder_ + u'/' + QLatin1String(kLockName)) {}
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+    if (listening_ < 0) return;
+    ::close(listening_);
+    ::unlink(QFile::encodeName(socketPath_).constData());
+}
 
 SingleInstance::Start SingleInstance::Claim() {
     if (dataFolder_.isEmpty() || !QFileInfo(dataFolder_).isDir()) return Start::Alone;
@@ -85,51 +120,50 @@ SingleInstance::Start SingleInstance::Claim() {
 }
 
 void SingleInstance::Listen() {
-    if (socketPath_.isEmpty()) return;
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    sockaddr_un address{};
+    if (socketPath_.isEmpty() || !Address(socketPath_, &address)) return;
+    const int socket = NewSocket();
+    if (socket < 0) return;
     // Only a copy that held the lock can have left a socket here, and it has
     // ended: the lock is ours.
-    QLocalServer::removeServer(socketPath_);
-    if (!server_->listen(socketPath_)) return;
-    connect(server_, &QLocalServer::newConnection, this, &SingleInstance::TakeConnection);
+    ::unlink(address.sun_path);
+    if (::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::chmod(address.sun_path, 0600) != 0 || ::listen(socket, 4) != 0) {
+        ::close(socket);
+        return;
+    }
+    listening_ = socket;
+    auto* notifier = new QSocketNotifier(socket, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &SingleInstance::TakeConnection);
 }
 
 void SingleInstance::TakeConnection() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (!PeerIsThisUser(*socket)) {
-            socket->abort();
-            continue;
-        }
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine()) return;
-            if (socket->readLine(64) == kAskFront) {
-                emit FrontRequested();
-                socket->write(kAnswer);
-                socket->flush();
-            }
-            socket->disconnectFromServer();
-        });
+    const int socket = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (socket < 0) return;
+    // A later start writes its question at once; a peer that says nothing
+    // keeps the game waiting half a second at most.
+    if (PeerIsThisUser(socket) && ReadLine(socket, 500) == kAskFront) {
+        emit FrontRequested();
+        Send(socket, kAnswer);
     }
+    ::close(socket);
 }
 
 bool SingleInstance::AskTheRunningCopy(int waitMs) {
-    if (socketPath_.isEmpty()) return false;
+    sockaddr_un address{};
+    if (socketPath_.isEmpty() || !Address(socketPath_, &address)) return false;
     const QDeadlineTimer deadline(waitMs);
     while (!deadline.hasExpired()) {
-        QLocalSocket socket;
-        socket.connectToServer(socketPath_);
-        if (socket.waitForConnected(static_cast<int>(deadline.remainingTime())) &&
+        const int socket = NewSocket();
+        if (socket < 0) return false;
+        bool answered = false;
+        if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
             PeerIsThisUser(socket)) {
-            socket.write(kAskFront);
-            QByteArray answer;
-            while (!answer.endsWith('\n') &&
-                   socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
-                answer += socket.readAll();
-            }
-            if (answer == kAnswer) return true;
+            Send(socket, kAskFront);
+            answered = ReadLine(socket, static_cast<int>(deadline.remainingTime())) == kAnswer;
         }
+        ::close(socket);
+        if (answered) return true;
         QThread::msleep(100);
     }
     return false;

@@ -15,7 +15,6 @@
 
 #include "storage/file_lock.h"
 
-class QLocalServer;
 class QWidget;
 
 namespace tambly {
@@ -53,7 +52,7 @@ class SingleInstance : public QObject {
     QString dataFolder_;
     QString socketPath_;
     FileLock lock_;
-    QLocalServer* server_ = nullptr;
+    int listening_ = -1;  // the listening socket, while this copy has the folder
 };
 
 // The folder of the saved game and the records in `paths`. In the installed
