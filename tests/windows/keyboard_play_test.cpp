@@ -206,14 +206,20 @@ TEST_F(KeyboardPlayTest, APairAcrossLinesFarDownTheBoard) {
     EXPECT_EQ(Rules().MovesMade, 1);
 }
 
-// A cleared line slides away and the cursor, on the line under it, stays on
-// a line that still exists.
+// A cleared line slides away, taking no press meanwhile, and the cursor, on
+// the line under it, stays on a line that still exists.
 TEST_F(KeyboardPlayTest, ALineRemovalKeepsTheCursorOnTheBoard) {
     SetBoard({"37", "28"});
     Press({{Qt::Key_Space}, {Qt::Key_Right}, {Qt::Key_Space}, {Qt::Key_Down}});
     EXPECT_EQ(Cursor(), (TPoint{2, 2}));
-    WaitForQuietBoard();
+    // The slide follows the blink; a press on a digit then is refused.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Rules().SlideRunning; }));
     EXPECT_TRUE(played.contains(QStringLiteral("Del_line")));
+    played.clear();
+    Press({Qt::Key_Space});
+    EXPECT_FALSE(played.contains(QStringLiteral("write")));
+    EXPECT_EQ(Rules().FirstPick, kNoPick);
+    WaitForQuietBoard();
     EXPECT_EQ(Rules().Cells[1][1].Digit, 2);
     EXPECT_EQ(Cursor(), (TPoint{2, 1}));
     EXPECT_EQ(Board()->CursorCell(), (TPoint{2, 1}));
