@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Start-up time and resident memory of the game against a minimal Qt Widgets
 program with a menu, a label and a button (bench/minimal_window.cpp), in one run
-under a private Xvfb on a free display, at scale 1 and at scale 2.
+under a private Xvfb on a free display, at scales 1, 2 and 3.
 
 The time is from starting the program to the X server mapping its first window,
 seen through xev on the root window. The game's own time leaves out the splash
@@ -30,6 +30,7 @@ import time
 
 SPLASH_FIRST_TICK_MS = 500
 WAIT_LIMIT_S = 30  # for one window; a program that takes longer is reported as hung
+SCALES = ("1", "2", "3")  # QT_SCALE_FACTOR: memory grows with the square of the scale
 
 
 def start_xvfb():
@@ -132,7 +133,7 @@ def main():
         commands = {"minimal": [os.path.join(build, "bench", "minimal_window")],
                     "game": [os.path.join(work, "tambly")]}
         results = {}
-        for scale in ("1", "2"):
+        for scale in SCALES:
             env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=scale)
             env.pop("WAYLAND_DISPLAY", None)
             samples = {name: [] for name in commands}
@@ -145,7 +146,7 @@ def main():
                                           statistics.median(p[1] for p in pairs))
 
         print(f"{runs} runs each on display {display}; time: best (median), memory: median")
-        for scale in ("1", "2"):
+        for scale in SCALES:
             for name, label in (("minimal", "minimal Qt Widgets program"), ("game", "Тамбли (splash off)")):
                 best, middle, kib = results[(name, scale)]
                 print(f"  scale {scale}  {label:28} first window {best:6.1f} ms ({middle:6.1f} ms)"
@@ -157,7 +158,7 @@ def main():
         print(f"own start-up (first tick left out): {own_best:.1f} ms, "
               f"{own_best / minimal[0]:.2f} x the minimal program "
               f"(medians: {own_median:.1f} ms, {own_median / minimal[1]:.2f} x)")
-        for scale in ("1", "2"):
+        for scale in SCALES:
             ratio = results[("game", scale)][2] / results[("minimal", scale)][2]
             print(f"resident memory at scale {scale}: {ratio:.2f} x the minimal program")
     finally:
