@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app_identity.h"
 #include "storage/app_paths.h"
 #include "storage/file_io.h"
 #include "ui/game_session.h"
@@ -43,7 +44,8 @@ int main(int argc, char* argv[]) {
         case tambly::SingleInstance::Start::AnotherRuns:
             return 0;
         case tambly::SingleInstance::Start::AnotherSilent:
-            std::fputs("Тамбли уже запущена с этой папкой данных, но не отвечает.\n", stderr);
+            std::fprintf(stderr, "%s уже запущена с этой папкой данных, но не отвечает.\n",
+                         tambly::kGameName);
             return 1;
     }
     tambly::MessageBoxDialogs dialogs;
