@@ -78,8 +78,8 @@ TEST_F(GameSessionTest, APairFromTheBoardReachesTheRulesAndComesBackAsSignals) {
     ASSERT_EQ(changed.size(), 1);
     // The pressed cell's frame, and nothing far from it.
     const QRect cell(CellToPixel(8), CellToPixel(3), kCellPitch, kCellPitch);
-    EXPECT_TRUE(changed.at(0).at(0).toRect().contains(cell));
-    EXPECT_FALSE(changed.at(0).at(0).toRect().intersects(QRect(0, 0, kCellPitch, kCellPitch)));
+    EXPECT_TRUE(changed.at(0).at(0).value<QRegion>().contains(cell));
+    EXPECT_FALSE(changed.at(0).at(0).value<QRegion>().intersects(QRect(0, 0, kCellPitch, kCellPitch)));
     session.BoardMouseUp(CellToPixel(8) + 3, CellToPixel(3) + 3);
     Click(9, 3);  // 1 and 9 make ten
 
