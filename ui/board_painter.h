@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 
 #include "ui/board_art.h"
 #include "ui/board_scene.h"
@@ -22,10 +23,10 @@ void PaintBoard(const BoardScene::Layer& layer, const BoardArt& art, QImage& tar
 // The logical rectangle `area` of the board, in device pixels.
 QImage BoardImage(const BoardScene& scene, const BoardArt& art, QRect area);
 
-// Paints the logical rectangle `area` of the board with `painter`, whose
-// logical pixels are the board's, a band of lines at a time through
-// `scratch` (kept between calls, a few lines high).
-void PaintBoardArea(QPainter& painter, const BoardScene& scene, const BoardArt& art, QRect area,
-                    QImage& scratch);
+// Paints `region` of the board (logical pixels) with `painter`, whose logical
+// pixels are the board's, a band of lines at a time through `scratch` (kept
+// between calls, a few lines high); bands the region leaves out are skipped.
+void PaintBoardArea(QPainter& painter, const BoardScene& scene, const BoardArt& art,
+                    const QRegion& region, QImage& scratch);
 
 }  // namespace tambly

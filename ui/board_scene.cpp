@@ -33,35 +33,25 @@ bool BoardScene::IsOnBoard(int column, int line) {
     return column >= 1 && column <= kColumns && line >= 1 && line <= kLines;
 }
 
-void BoardScene::Lay(int column, int line, std::int8_t look) {
-    Cell& cell = now_.cells[static_cast<std::size_t>(Index(column, line))];
-    cell.drawnAt = ++clock_;
-    cell.look = look;
-    cell.digits = {};
-}
-
 void BoardScene::DrawSprite(int column, int line, Frame frame) {
     if (!IsOnBoard(column, line) || frame < EmptyFrame || frame > RangeEndFrame) return;
-    Lay(column, line, static_cast<std::int8_t>(frame));
+    Cell& cell = now_.cells[static_cast<std::size_t>(Index(column, line))];
+    cell = Cell{++clock_, static_cast<std::int8_t>(frame)};
 }
 
 void BoardScene::DrawDigit(int column, int line, int digit) {
     if (!IsOnBoard(column, line) || digit < 1 || digit > 9) return;
-    Cell& cell = now_.cells[static_cast<std::size_t>(Index(column, line))];
-    auto& digits = cell.digits;
-    const auto laid = static_cast<std::int8_t>(digit);
-    if (digits[0] == 0) {
-        digits[0] = laid;
-    } else {
-        digits[1] = laid;
-    }
+    auto& digits = now_.cells[static_cast<std::size_t>(Index(column, line))].digits;
+    digits[digits[0] == 0 ? 0 : 1] = static_cast<std::int8_t>(digit);
 }
 
 void BoardScene::DrawBlinkFrame(int column, int line, int kind, int row) {
     if (!IsOnBoard(column, line) || kind < 0 || kind >= 3 || row < 0) return;
+    Cell& cell = now_.cells[static_cast<std::size_t>(Index(column, line))];
     // Row 4, the blink's fifth frame, lies below the sheet: it keeps row 3.
-    const int shown = std::min(row, kBlinkRows - 1);
-    Lay(column, line, static_cast<std::int8_t>(kFirstBlinkLook + kind * kBlinkRows + shown));
+    cell.blinkAt = ++clock_;
+    cell.blink = static_cast<std::int8_t>(kind * kBlinkRows + std::min(row, kBlinkRows - 1));
+    cell.digits = {};
 }
 
 void BoardScene::SlideCapture(int removedLineTop) {
@@ -81,7 +71,7 @@ void BoardScene::DropCoveredSlides() {
     std::erase_if(now_.slides, [this](const Slide& slide) {
         const int first = Index(1, FirstLineReaching(slide.y));
         return std::all_of(now_.cells.begin() + first, now_.cells.end(),
-                           [&](const Cell& cell) { return cell.drawnAt > slide.drawnAt; });
+                           [&](const Cell& cell) { return cell.OwnPixelsAt() > slide.drawnAt; });
     });
 }
 
@@ -90,27 +80,46 @@ QRegion BoardScene::TakeChanged() {
     std::array<bool, kCellCount> changed{};
     const auto& before = shown_.cells;
     const auto& after = now_.cells;
-    const auto drawnBefore = [](const Cell& a, const Cell& b) { return a.drawnAt < b.drawnAt; };
     for (int i = 0; i < kCellCount; ++i) {
         const Cell& was = before[static_cast<std::size_t>(i)];
         const Cell& is = after[static_cast<std::size_t>(i)];
-        if (was.look != is.look || was.digits != is.digits) changed[static_cast<std::size_t>(i)] = true;
-        // The neighbours whose frames share a grid line or a corner pixel
-        // with this one: right, below, below right and below left. Whichever
-        // was drawn later owns the shared pixels.
+        if (was.sprite != is.sprite || was.digits != is.digits ||
+            (was.blinkAt == 0) != (is.blinkAt == 0) || (is.blinkAt != 0 && was.blink != is.blink))
+            changed[static_cast<std::size_t>(i)] = true;
+    }
+    // Where two frames overlap, the one drawn later owns the shared pixels:
+    // a cell's strip frame reaches into the grid line of its neighbours right
+    // and below and the corner pixel of the one below right, which their own
+    // frames cover too, and meets the strip frame of the one below left in a
+    // corner pixel. A change of owner repaints only those pixels.
+    QRegion region;
+    const auto reachFirst = [](const Cell& cell, const Cell& neighbour, bool ownPixels) {
+        return cell.spriteAt < (ownPixels ? neighbour.OwnPixelsAt() : neighbour.spriteAt);
+    };
+    for (int i = 0; i < kCellCount; ++i) {
         const int column = i % kColumns + 1;
         const int line = i / kColumns + 1;
-        for (const auto [dc, dl] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}, std::pair{-1, 1}}) {
-            if (!IsOnBoard(column + dc, line + dl)) continue;
-            const auto j = static_cast<std::size_t>(Index(column + dc, line + dl));
-            if (drawnBefore(was, before[j]) != drawnBefore(is, after[j])) {
-                changed[static_cast<std::size_t>(i)] = true;
-                changed[j] = true;
-            }
+        const int x = CellToPixel(column);
+        const int y = CellToPixel(line);
+        struct Shared {
+            int dc, dl;
+            bool ownPixels;  // the neighbour's own pixels, or its strip frame's reach
+            QRect pixels;
+        };
+        const Shared shared[] = {{1, 0, true, QRect(x + kCellPitch, y, 1, kCellPitch + 1)},
+                                 {0, 1, true, QRect(x, y + kCellPitch, kCellPitch + 1, 1)},
+                                 {1, 1, true, QRect(x + kCellPitch, y + kCellPitch, 1, 1)},
+                                 {-1, 1, false, QRect(x, y + kCellPitch, 1, 1)}};
+        const auto self = static_cast<std::size_t>(i);
+        for (const Shared& s : shared) {
+            if (!IsOnBoard(column + s.dc, line + s.dl)) continue;
+            const auto j = static_cast<std::size_t>(Index(column + s.dc, line + s.dl));
+            if (reachFirst(before[self], before[j], s.ownPixels) !=
+                reachFirst(after[self], after[j], s.ownPixels))
+                region += s.pixels;
         }
     }
 
-    QRegion region;
     const auto stillThere = [](const std::vector<Slide>& slides, const Slide& slide) {
         return std::any_of(slides.begin(), slides.end(),
                            [&](const Slide& s) { return s.drawnAt == slide.drawnAt; });
@@ -122,8 +131,9 @@ QRegion BoardScene::TakeChanged() {
         // went, show what lay beneath it.
         const bool kept = stillThere(now_.slides, slide);
         for (int i = Index(1, FirstLineReaching(slide.y)); i < kCellCount; ++i) {
-            const bool wasUnder = before[static_cast<std::size_t>(i)].drawnAt < slide.drawnAt;
-            const bool isUnder = kept && after[static_cast<std::size_t>(i)].drawnAt < slide.drawnAt;
+            const bool wasUnder = before[static_cast<std::size_t>(i)].OwnPixelsAt() < slide.drawnAt;
+            const bool isUnder =
+                kept && after[static_cast<std::size_t>(i)].OwnPixelsAt() < slide.drawnAt;
             if (wasUnder != isUnder) changed[static_cast<std::size_t>(i)] = true;
         }
     }

@@ -12,6 +12,7 @@
 // drawn, and the painter lays them in that order.
 
 #include <QRegion>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -24,16 +25,23 @@ namespace tambly {
 
 class BoardScene : public BoardCanvas {
   public:
-    // What a cell shows, in the order it is laid: its frame, then its digits.
+    // What a cell shows, in the order it is laid: a frame of the cell strip,
+    // which also covers the grid lines the cell shares with its neighbours
+    // right and below; maybe a blink frame over the cell's own pixels, which
+    // leaves those lines as the strip frame drew them; then its digits.
     struct Cell {
-        std::uint64_t drawnAt = 0;  // 0: never drawn, the board's white shows
-        std::int8_t look = kBlank;  // kBlank, a Frame, or kFirstBlinkLook + blink frame
-        // Digits laid over the frame since it was drawn, first one first; a
-        // second is kept so that ink laid over ink looks as it did.
+        std::uint64_t spriteAt = 0;   // 0: never drawn, the board's white shows
+        std::int8_t sprite = kBlank;  // a Frame, or kBlank
+        std::uint64_t blinkAt = 0;    // 0: no blink frame since the strip frame
+        std::int8_t blink = 0;        // blink sheet frame, BoardArt::kBlinkRows * kind + row
+        // Digits laid since the last frame, first one first; a second is kept
+        // so that ink laid over ink looks as it did.
         std::array<std::int8_t, 2> digits{};
+
+        // When the cell's own pixels were last covered.
+        std::uint64_t OwnPixelsAt() const { return std::max(spriteAt, blinkAt); }
     };
     static constexpr std::int8_t kBlank = -1;
-    static constexpr std::int8_t kFirstBlinkLook = 16;
 
     struct Layer;
     // The lines under a removed line, as they looked when it went, drawn with
@@ -71,8 +79,6 @@ class BoardScene : public BoardCanvas {
 
   private:
     static bool IsOnBoard(int column, int line);
-    // Gives the cell a new frame (a strip frame or a blink frame).
-    void Lay(int column, int line, std::int8_t look);
     // Forgets the slides that cells drawn since have covered wholly.
     void DropCoveredSlides();
 

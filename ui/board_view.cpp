@@ -176,7 +176,7 @@ bool BoardView::focusNextPrevChild(bool next) {
 
 void BoardView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    for (const QRect& area : event->region()) PaintBoardArea(painter, scene_, art_, area, scratch_);
+    PaintBoardArea(painter, scene_, art_, event->region(), scratch_);
     if (CursorShown()) PaintCursor(painter);
 }
 

@@ -24,7 +24,9 @@ class ShownMainWindowFixture : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     }
 
-    const BoardArt& Art() const { return form->findChild<BoardView*>(QStringLiteral("Image2"))->Art(); }
+    const BoardArt& Art() const {
+        return form->findChild<BoardView*>(QStringLiteral("Image2"))->Art();
+    }
     GameSession& Session() { return game_->session; }
 
     QTemporaryDir dir;
