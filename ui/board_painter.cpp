@@ -1,5 +1,6 @@
 #include "ui/board_painter.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 #include <QTransform>
@@ -83,7 +84,6 @@ void PaintBoard(const BoardScene::Layer& layer, const BoardArt& art, QImage& tar
     const QRect board(0, 0, art.ToDevice(kBoardImageWidth), art.ToDevice(kBoardImageHeight));
     area &= target.rect() & board.translated(-offset);
     if (area.isEmpty()) return;
-    FillWhite(target, area);
 
     const QRect onBoard = area.translated(offset);
     const qreal pitch = kCellPitch * art.DevicePixelRatio();
@@ -96,6 +96,7 @@ void PaintBoard(const BoardScene::Layer& layer, const BoardArt& art, QImage& tar
     // cell's strip frame as 2 * index, its blink frame as 2 * index + 1, a
     // slide as its place in the list of slides, below zero.
     std::vector<std::pair<std::uint64_t, int>> order;
+    bool blankCell = false;
     order.reserve(static_cast<std::size_t>((lastLine - firstLine + 1) * kColumns) +
                   layer.slides.size());
     for (int line = firstLine; line <= lastLine; ++line) {
@@ -104,11 +105,14 @@ void PaintBoard(const BoardScene::Layer& layer, const BoardArt& art, QImage& tar
             const BoardScene::Cell& cell = layer.cells[static_cast<std::size_t>(index)];
             if (cell.sprite != BoardScene::kBlank) order.emplace_back(cell.spriteAt, 2 * index);
             if (cell.blinkAt != 0) order.emplace_back(cell.blinkAt, 2 * index + 1);
+            blankCell |= cell.sprite == BoardScene::kBlank && cell.blinkAt == 0;
         }
     }
     for (std::size_t k = 0; k < layer.slides.size(); ++k)
         order.emplace_back(layer.slides[k].drawnAt, -1 - static_cast<int>(k));
     std::sort(order.begin(), order.end());
+    // The board's white shows only where a cell was never drawn.
+    if (blankCell) FillWhite(target, area);
 
     for (const auto& [drawnAt, what] : order) {
         if (what >= 0) {
@@ -130,10 +134,43 @@ QImage BoardImage(const BoardScene& scene, const BoardArt& art, QRect area) {
     return image;
 }
 
+namespace {
+
+// The screen's own pixels under `painter`, when the board can be painted
+// straight into them: an image of 32-bit pixels, the board's device pixels
+// falling one to one on whole pixels of it. Null otherwise.
+QImage* ScreenPixels(QPainter& painter, const BoardArt& art) {
+    QPaintEngine* engine = painter.paintEngine();
+    auto* image = engine ? dynamic_cast<QImage*>(engine->paintDevice()) : nullptr;
+    if (!image || (image->format() != QImage::Format_RGB32 &&
+                   image->format() != QImage::Format_ARGB32_Premultiplied))
+        return nullptr;
+    const QTransform toScreen = painter.deviceTransform();
+    const auto whole = [](qreal value) { return value == std::round(value); };
+    const qreal dpr = art.DevicePixelRatio();
+    if (toScreen.type() > QTransform::TxScale || !whole(dpr) || toScreen.m11() != dpr ||
+        toScreen.m22() != dpr || !whole(toScreen.dx()) || !whole(toScreen.dy()))
+        return nullptr;
+    return image;
+}
+
+}  // namespace
+
 void PaintBoardArea(QPainter& painter, const BoardScene& scene, const BoardArt& art,
                     const QRegion& region, QImage& scratch) {
     const qreal dpr = art.DevicePixelRatio();
     const QRect board(0, 0, art.ToDevice(kBoardImageWidth), art.ToDevice(kBoardImageHeight));
+    if (QImage* screen = ScreenPixels(painter, art)) {
+        // Straight into the screen's pixels, inside what the painter may touch.
+        const QTransform toScreen = painter.deviceTransform();
+        QRegion onScreen = toScreen.map(region);
+        const QRegion systemClip = painter.paintEngine()->systemClip();
+        if (!systemClip.isEmpty()) onScreen &= systemClip;
+        if (painter.hasClipping()) onScreen &= toScreen.map(painter.clipRegion());
+        const QPoint offset(-static_cast<int>(toScreen.dx()), -static_cast<int>(toScreen.dy()));
+        for (const QRect& rect : onScreen) PaintBoard(scene.Current(), art, *screen, rect, offset);
+        return;
+    }
     const QRect area = region.boundingRect();
     // Where board pixels fall one to one on whole screen pixels, bands of a
     // few lines meet exactly. At a fractional scale the painter resamples, and
