@@ -205,10 +205,9 @@ class Prober {
         Own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
     }
 
-    // Empties the damage region so that the next change reports again, and
-    // drops the reports already on their way.
+    // Drops the reports of every change so far, those still on their way
+    // included, so the next report read is of a later change.
     void ResetDamage() {
-        xcb_damage_subtract(connection_, damage_, XCB_NONE, XCB_NONE);
         Sync();
         while (auto event = Own(xcb_poll_for_event(connection_))) {
         }
