@@ -8,18 +8,17 @@ and DAMAGE) presses the cells of the starting board's first lines, each
 released over its neighbour so that nothing is picked, and times each press
 to the first DamageNotify on the main window. The first presses warm up and
 are left out.
-
-Usage: bench/press_latency.py <build dir> [presses]
 """
 
+import argparse
 import os
 import signal
 import shutil
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
-                                "tests", "e2e"))
+SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(SOURCE, "tests", "e2e"))
 import xserver  # noqa: E402
 
 SCALES = ("1", "3")
@@ -30,7 +29,7 @@ WARM_UP = 5
 SECONDS_PER_PRESS = 2
 
 
-def measure(build, source, scale, presses):
+def measure(build, scale, presses):
     """The probe's line for one scale."""
     xvfb, display = xserver.start_xvfb(*SCREEN)
     work = game = None
@@ -38,7 +37,7 @@ def measure(build, source, scale, presses):
         if display is None:
             sys.exit("Xvfb did not start")
         xserver.wait_for_server(display)
-        work, exe = xserver.portable_game(os.path.join(build, "tambly"), source)
+        work, exe = xserver.portable_game(os.path.join(build, "tambly"), SOURCE)
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=scale)
         env.pop("WAYLAND_DISPLAY", None)
         game = subprocess.Popen([exe], cwd=work, env=env,
@@ -64,17 +63,20 @@ def measure(build, source, scale, presses):
 
 
 def main():
-    if len(sys.argv) < 2:
-        sys.exit(__doc__)
-    build = os.path.abspath(sys.argv[1])
-    presses = int(sys.argv[2]) if len(sys.argv) > 2 else 200
-    source = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("build", help="the build directory (holds tambly and bench/)")
+    parser.add_argument("presses", nargs="?", type=int, default=200,
+                        help="timed presses at each scale (default 200)")
+    args = parser.parse_args()
+    build = os.path.abspath(args.build)
     # The wrapper's deadline ends this script with SIGTERM: the game and its
     # Xvfb still go, by way of the finally clauses.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("press_latency: out of time"))
-    print(f"press on a cell -> first changed frame, {presses} presses after {WARM_UP} to warm up")
+    print(f"press on a cell -> first changed frame, {args.presses} presses"
+          f" after {WARM_UP} to warm up")
     for scale in SCALES:
-        print(f"  scale {scale}  {measure(build, source, scale, presses)}", flush=True)
+        print(f"  scale {scale}  {measure(build, scale, args.presses)}", flush=True)
 
 
 if __name__ == "__main__":
