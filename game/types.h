@@ -26,7 +26,7 @@ struct TPole {
     friend constexpr bool operator==(const TPole&, const TPole&) = default;
 };
 
-// How the rules ask a cell to look. The board picture (ui/board_picture)
+// How the rules ask a cell to look. The board art (ui/board_art)
 // knows which frame of the cell strip shows each one.
 enum Frame : int {
     EmptyFrame,

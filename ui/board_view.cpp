@@ -1,6 +1,7 @@
 #include "ui/board_view.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,7 +11,8 @@
 #include "game/game.h"
 #include "game/types.h"
 #include "ui/board_accessible.h"
-#include "ui/board_picture.h"
+#include "ui/board_painter.h"
+#include "ui/board_scene.h"
 
 namespace tambly {
 
@@ -47,8 +49,11 @@ bool IsPressKey(const QKeyEvent& key) {
 
 }  // namespace
 
-BoardView::BoardView(const BoardPicture& picture, const Game& rules, QWidget* parent)
-    : QWidget(parent), picture_(picture), rules_(&rules) {
+BoardView::BoardView(const BoardScene& scene, const Game& rules, QWidget* parent)
+    : QWidget(parent),
+      scene_(scene),
+      art_(BoardArt::FromResources(qGuiApp->devicePixelRatio())),
+      rules_(&rules) {
     InstallBoardAccessibility();
     setObjectName(QStringLiteral("Image2"));
     setFixedSize(kBoardImageWidth, kBoardImageHeight);
@@ -65,7 +70,7 @@ void BoardView::SetCursorCell(int column, int line) {
     if (hasFocus()) AnnounceCursor();
 }
 
-void BoardView::ShowChanges(const QRect& region) {
+void BoardView::ShowChanges(const QRegion& region) {
     update(region);
     if (!QAccessible::isActive()) return;
     const int lines = CursorLines(*rules_);
@@ -171,11 +176,7 @@ bool BoardView::focusNextPrevChild(bool next) {
 
 void BoardView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QImage& image = picture_.Image();
-    const qreal dpr = image.devicePixelRatio();
-    const QRect r = event->rect();
-    painter.drawImage(r, image,
-                      QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
+    PaintBoardArea(painter, scene_, art_, event->region(), scratch_);
     if (CursorShown()) PaintCursor(painter);
 }
 
@@ -183,9 +184,9 @@ void BoardView::PaintCursor(QPainter& painter) const {
     // Drawn in the picture's own device pixels, on the cell edges the picture
     // uses, so the frame is as crisp and even as the grid at any scale: a ring
     // two grid lines thick just inside the cell's grid lines.
-    const qreal dpr = picture_.DevicePixelRatio();
-    const auto device = [dpr](int logical) { return static_cast<int>(std::lround(logical * dpr)); };
-    const int line = picture_.LineWidth();
+    const qreal dpr = art_.DevicePixelRatio();
+    const auto device = [this](int logical) { return art_.ToDevice(logical); };
+    const int line = art_.LineWidth();
     const int thick = 2 * line;
     const int left = device(CellToPixel(cursor_.X)) + line;
     const int top = device(CellToPixel(cursor_.Y)) + line;

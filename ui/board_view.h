@@ -1,17 +1,21 @@
 #pragma once
-// The board image on screen (Image2): shows the board picture and hands left
-// button presses and releases, in pixels of the image, to the rules. It also
+// The board on screen (Image2): paints the part of the board scene that is
+// exposed, at the screen's resolution, and hands left button presses and
+// releases, in pixels of the board, to the rules. It also
 // takes the keyboard: the navigation keys move the keyboard's cell, Space and
 // Enter press it, and the cell is framed while the board has the focus.
 
+#include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include "game/types.h"
+#include "ui/board_art.h"
 #include "ui/board_cursor.h"
 
 namespace tambly {
 
-class BoardPicture;
+class BoardScene;
 class Game;
 
 class BoardView : public QWidget {
@@ -20,10 +24,12 @@ class BoardView : public QWidget {
     // The frame around the keyboard's cell; no art of the board uses black.
     static constexpr QRgb kCursorColour = 0xFF000000;
 
-    // Shows `picture`; a screen reader reads the cells from `rules`.
-    BoardView(const BoardPicture& picture, const Game& rules, QWidget* parent);
+    // Shows `scene` with the built-in art at the application's device pixel
+    // ratio; a screen reader reads the cells from `rules`.
+    BoardView(const BoardScene& scene, const Game& rules, QWidget* parent);
 
     const Game* Rules() const { return rules_; }
+    const BoardArt& Art() const { return art_; }
 
     // The keyboard's cell, column 1..9 and line 1..100.
     void SetCursorCell(int column, int line);
@@ -34,9 +40,9 @@ class BoardView : public QWidget {
     bool CursorShown() const;
 
   public slots:
-    // The picture changed in `region`: repaints it, and tells a screen reader
+    // The board changed in `region`: repaints it, and tells a screen reader
     // what became of the cursor's cell, the pick and the number of lines.
-    void ShowChanges(const QRect& region);
+    void ShowChanges(const QRegion& region);
 
   signals:
     // The left button, with the pointer's position relative to the image's
@@ -68,7 +74,9 @@ class BoardView : public QWidget {
     void AnnounceCursor();
     void AnnounceCellState(TPoint cell, bool selectedChanged);
 
-    const BoardPicture& picture_;
+    const BoardScene& scene_;
+    const BoardArt art_;
+    QImage scratch_;  // a band of the board on its way to the screen
     const Game* rules_;
     TPoint cursor_{1, 1};
     // What a screen reader was last told.

@@ -26,10 +26,8 @@ GameSession::GameSession(const AppPaths& paths, AudioOutput& audio, Dialogs& dia
     : QObject(parent),
       paths_(paths),
       dialogs_(dialogs),
-      picture_(
-          std::make_unique<BoardPicture>(BoardPicture::FromResources(qGuiApp->devicePixelRatio()))),
       cues_(std::make_unique<SoundCues>(audio, paths)),
-      game_(*this, *picture_) {
+      game_(*this, scene_) {
     connect(cues_.get(), &SoundCues::PlayFailed, this, &GameSession::ErrorOccurred);
 
     Timer1 = new QTimer(this);
@@ -167,7 +165,7 @@ void GameSession::SetCursor(TPoint cell) {
 }
 
 void GameSession::FlushBoard() {
-    const QRect changed = picture_->TakeChanged();
+    const QRegion changed = scene_.TakeChanged();
     if (!changed.isEmpty()) emit BoardChanged(changed);
     // A removed line, an undo, a load or a new board may have taken the
     // cursor's line away.

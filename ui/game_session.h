@@ -1,14 +1,14 @@
 #pragma once
 // One running game between the rules and the windows: it owns the rules
-// (Game), the board picture they draw on, the blink and slide timers, the
+// (Game), the board scene they draw on, the blink and slide timers, the
 // sound cues, and the game's files (saved game, settings) through the paths
 // it is given. The player's commands come in as slots; what changed goes out
 // as signals, which the main window shows. No widget is on the way from a
-// press on the board to the rules and the redrawn picture.
+// press on the board to the rules and back to the repainted cells.
 
 #include <QObject>
 #include <QPointer>
-#include <QRect>
+#include <QRegion>
 #include <QString>
 #include <memory>
 
@@ -16,7 +16,7 @@
 #include "game/game_host.h"
 #include "storage/settings_file.h"
 #include "ui/board_cursor.h"
-#include "ui/board_picture.h"
+#include "ui/board_scene.h"
 #include "ui/sound_cues.h"
 
 class QTimer;
@@ -43,7 +43,8 @@ class GameSession : public QObject, private GameHost {
     // The rules and their state, for the views that show it and for tests.
     Game& Rules() { return game_; }
     const Game& Rules() const { return game_; }
-    const BoardPicture& Picture() const { return *picture_; }
+    // What the rules have drawn, for the view that paints it.
+    const BoardScene& Scene() const { return scene_; }
     const SoundCues& Cues() const { return *cues_; }
     // The cell the keyboard stands on: always on a line up to the last one
     // that holds a digit (line 1 on an empty Board).
@@ -63,7 +64,7 @@ class GameSession : public QObject, private GameHost {
     void SetUpBoard();
     // Stops what runs and sets the Board up again (the question is the window's).
     void NewGame();
-    // The left button on the board, in pixels of the board picture.
+    // The left button on the board, in logical pixels of the board.
     void BoardMouseDown(int x, int y);
     void BoardMouseUp(int x, int y);
     // The rewrite button: the move search, then the hint or the rewrite.
@@ -82,8 +83,8 @@ class GameSession : public QObject, private GameHost {
     void PressAtCursor();
 
   signals:
-    // The board picture changed in `region` (logical pixels of the picture).
-    void BoardChanged(const QRect& region);
+    // The board looks different in `region` (logical pixels of the board).
+    void BoardChanged(const QRegion& region);
     // The board is to be shown before the rules go on (the rewrite's pauses).
     void BoardRepaintNeeded();
     void BoardEnabledChanged(bool on);
@@ -129,7 +130,7 @@ class GameSession : public QObject, private GameHost {
     const AppPaths& paths_;
     Dialogs& dialogs_;
     QPointer<QWidget> dialogParent_;
-    std::unique_ptr<BoardPicture> picture_;
+    BoardScene scene_;
     std::unique_ptr<SoundCues> cues_;
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;

@@ -99,10 +99,10 @@ void TForm1::BuildControls() {
     setCentralWidget(client_);
     client_->installEventFilter(this);
 
-    Image2 = new BoardView(session_.Picture(), session_.Rules(), client_);
+    Image2 = new BoardView(session_.Scene(), session_.Rules(), client_);
     Image2->move(kBoardLeft, 0);
 
-    const int line = session_.Picture().LineWidth();
+    const int line = Image2->Art().LineWidth();
     RightBorder =
         MakeBorder(QStringLiteral("RightBorder"),
                    QRect(kBoardLeft + kBoardImageWidth, 0, 1, kBoardImageHeight), line, client_);

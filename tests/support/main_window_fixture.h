@@ -11,6 +11,8 @@
 
 #include "tests/support/find_control.h"
 #include "tests/support/game_window.h"
+#include "ui/board_painter.h"
+#include "ui/board_view.h"
 
 namespace tambly::testing {
 
@@ -46,7 +48,10 @@ class MainWindowFixture : public ::testing::Test {
 
     GameSession& Session() { return game_->session; }
     Game& Rules() { return game_->session.Rules(); }
-    const BoardPicture& Picture() const { return game_->session.Picture(); }
+    // The art the board is painted with, at the screen's ratio.
+    const BoardArt& Art() const { return Control<BoardView>("Image2")->Art(); }
+    // The logical rectangle `area` of the board as it is painted, in device pixels.
+    QImage BoardPixels(QRect area) const { return BoardImage(game_->session.Scene(), Art(), area); }
     // A file of the portable copy, such as "Data/digigts.sav".
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 

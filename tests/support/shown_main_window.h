@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "tests/support/game_window.h"
+#include "ui/board_view.h"
 
 namespace tambly::testing {
 
@@ -23,7 +24,9 @@ class ShownMainWindowFixture : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     }
 
-    const BoardPicture& Picture() const { return game_->session.Picture(); }
+    const BoardArt& Art() const {
+        return form->findChild<BoardView*>(QStringLiteral("Image2"))->Art();
+    }
     GameSession& Session() { return game_->session; }
 
     QTemporaryDir dir;

@@ -1,8 +1,10 @@
-// Pixel checks of the board image. The pictures are synthetic: every strip
+// Pixel checks of the board as the full-height reference image draws it (the
+// painter on screen is checked against that image pixel for pixel in
+// board_painter_test.cpp). The pictures are synthetic: every strip
 // frame and every blink frame is one solid colour inside a border of another
 // colour, so each pixel tells which frame (and which part of it) put it there.
 
-#include "ui/board_picture.h"
+#include "tests/ui/board_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,8 @@
 
 namespace tambly {
 namespace {
+
+using testing::BoardPicture;
 
 QRgb StripFill(int k) {
     return qRgb(40 + 25 * k, 90, 140);

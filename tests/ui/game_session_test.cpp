@@ -78,8 +78,9 @@ TEST_F(GameSessionTest, APairFromTheBoardReachesTheRulesAndComesBackAsSignals) {
     ASSERT_EQ(changed.size(), 1);
     // The pressed cell's frame, and nothing far from it.
     const QRect cell(CellToPixel(8), CellToPixel(3), kCellPitch, kCellPitch);
-    EXPECT_TRUE(changed.at(0).at(0).toRect().contains(cell));
-    EXPECT_FALSE(changed.at(0).at(0).toRect().intersects(QRect(0, 0, kCellPitch, kCellPitch)));
+    EXPECT_TRUE(changed.at(0).at(0).value<QRegion>().contains(cell));
+    EXPECT_FALSE(
+        changed.at(0).at(0).value<QRegion>().intersects(QRect(0, 0, kCellPitch, kCellPitch)));
     session.BoardMouseUp(CellToPixel(8) + 3, CellToPixel(3) + 3);
     Click(9, 3);  // 1 and 9 make ten
 
@@ -96,6 +97,26 @@ TEST_F(GameSessionTest, APairFromTheBoardReachesTheRulesAndComesBackAsSignals) {
     EXPECT_EQ(board.takeLast().at(0).toBool(), true);
     EXPECT_EQ(rewrite.takeLast().at(0).toBool(), true);
     EXPECT_EQ(testing::BoardText(session.Rules()), "123456789\n111213141\n5161718..\n");
+}
+
+TEST_F(GameSessionTest, ARepaintAfterAMoveCoversOnlyTheCellsThatChanged) {
+    QSignalSpy changed(&session, &GameSession::BoardChanged);
+    Click(8, 3);
+    Click(9, 3);
+    RunBlink();
+    // The pair's two cells with the grid lines around them, through the
+    // presses, the blink and the redraw of the whole board at its end.
+    const QRect pair(CellToPixel(8), CellToPixel(3), 2 * kCellPitch, kCellPitch + 1);
+    ASSERT_FALSE(changed.isEmpty());
+    QRegion all;
+    for (const QList<QVariant>& signal : changed) {
+        const QRegion region = signal.at(0).value<QRegion>();
+        EXPECT_EQ(region - pair, QRegion())
+            << "repainted beyond the pair: " << (region - pair).boundingRect().x() << ","
+            << (region - pair).boundingRect().y();
+        all += region;
+    }
+    EXPECT_EQ(all, QRegion(pair));
 }
 
 TEST_F(GameSessionTest, SaveAndLoadGoThroughThePathsGiven) {

@@ -63,7 +63,7 @@ class GridScaleTest : public testing::ShownMainWindowFixture {
     void ExpectEvenLines(const char* state) {
         SCOPED_TRACE(state);
         const QImage shot = form->grab().toImage();
-        const int width = Picture().LineWidth();
+        const int width = Art().LineWidth();
         const int top = testing::Find<BoardView>(*form, "Image2")->y();
         const int firstLine = -top / kCellPitch + 1;
         const qreal rowY = top + CellToPixel(firstLine) + 12.5;
@@ -112,7 +112,7 @@ TEST_F(GridScaleTest, KeyboardCursorFrameIsEvenOnScreen) {
     board->setFocus(Qt::TabFocusReason);
     QTest::keyClick(board, Qt::Key_Right);
     QTest::keyClick(board, Qt::Key_Down);
-    const std::vector<int> sides(2, 2 * Picture().LineWidth());
+    const std::vector<int> sides(2, 2 * Art().LineWidth());
     for (int scroll = 0; scroll < 2; ++scroll) {
         SCOPED_TRACE(scroll);
         const QImage shot = form->grab().toImage();

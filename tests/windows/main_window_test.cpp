@@ -77,14 +77,12 @@ class MainWindowTest : public testing::MainWindowFixture {
     // The cell's own 25 x 25 pixels, which no neighbour's frame overlaps once
     // the full redraw has finished.
     QImage CellPixels(int c, int l) const {
-        return Picture().Image().copy(
-            QRect(QPoint(CellToPixel(c), CellToPixel(l)) * Picture().DevicePixelRatio(),
-                  QSize(25, 25) * Picture().DevicePixelRatio()));
+        return BoardPixels(QRect(CellToPixel(c), CellToPixel(l), 25, 25));
     }
     QImage FrameOnly(Frame frame) const {
-        BoardPicture bare = BoardPicture::FromResources(Picture().DevicePixelRatio());
+        BoardScene bare;
         bare.DrawSprite(1, 1, frame);
-        return bare.Image().copy(QRect(QPoint(0, 0), QSize(25, 25) * bare.DevicePixelRatio()));
+        return BoardImage(bare, Art(), QRect(0, 0, 25, 25));
     }
 };
 
