@@ -6,7 +6,10 @@ under a private Xvfb on a free display, at scales 1, 2 and 3.
 The time is from starting the program to the X server mapping its first window,
 seen through xev on the root window. The game's own time leaves out the splash
 timer's first tick (500 ms), which is what puts the main window on screen.
-Memory is the resident set half a second after that first window.
+Memory is the resident set half a second after that first window, and the
+peak resident set (VmHWM) after a game played by real key presses on the
+board through two rewrites and a line removal (PLAY below), against the
+minimal program's own peak.
 
 Each program's time is the best of its runs: on a shared machine whatever else
 runs only ever adds to a start-up, never takes from it. Six runs of this script
@@ -83,12 +86,69 @@ class MapWatcher:
         self.proc.kill()
 
 
-def resident_kib(pid):
+def resident_kib(pid, field="VmRSS"):
     with open(f"/proc/{pid}/status") as status:
         for line in status:
-            if line.startswith("VmRSS:"):
+            if line.startswith(field + ":"):
                 return int(line.split()[1])
     return 0
+
+
+# From the starting board: pairs as (column, line) twice, "R" for the rewrite
+# button when no move is left. The last pair empties line 6, which slides
+# away; the game's rules were run through this list to check it.
+PLAY = [((9, 1), (9, 2)), ((1, 2), (2, 2)), ((8, 3), (9, 3)), "R",
+        ((3, 4), (3, 5)), ((9, 4), (9, 5)), ((2, 5), (2, 6)), ((8, 4), (1, 5)),
+        ((8, 2), (8, 5)), "R",
+        ((4, 5), (4, 6)), ((1, 6), (1, 7)), ((3, 6), (5, 6)), ((1, 8), (1, 9)),
+        ((6, 6), (6, 7)), ((8, 6), (8, 7)), ((7, 6), (9, 6))]
+BLINK_S = 0.9    # a pair's blink, the redraw, and a line's slide
+REWRITE_S = 2.5  # the rewrite's marks and its copy, digit by digit
+
+
+def play(env, pid):
+    """Plays PLAY with the keyboard on the game's board, as a player would."""
+    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid)],
+                            env=env, capture_output=True, text=True).stdout.split()[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, check=True)
+
+    def keys(*names):
+        subprocess.run(["xdotool", "key", "--delay", "15", "--clearmodifiers"] + list(names),
+                       env=env, check=True)
+
+    def press(column, line):
+        keys("ctrl+Home", *(["Down"] * (line - 1)), *(["Right"] * (column - 1)), "space")
+
+    # The rewrite button is clicked: it stands 256..329 across and 40..105
+    # down the client area, under a menu bar of some 20 pixels (times the scale).
+    scale = float(env.get("QT_SCALE_FACTOR", "1"))
+    rewrite_button = [str(round(292 * scale)), str(round(97 * scale))]
+    for step in PLAY:
+        if step == "R":
+            subprocess.run(["xdotool", "mousemove", "--window", window] + rewrite_button +
+                           ["click", "1"], env=env, check=True)
+            time.sleep(REWRITE_S)
+        else:
+            press(*step[0])
+            press(*step[1])
+            time.sleep(BLINK_S)
+
+
+def peak_after_play(command, cwd, env, watcher, plays):
+    """KiB at the resident peak of the program, after PLAY when `plays`."""
+    watcher.drain()
+    proc = subprocess.Popen(command, cwd=cwd, env=env,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        watcher.next_map()
+        time.sleep(0.5)
+        if plays:
+            play(env, proc.pid)
+        return resident_kib(proc.pid, "VmHWM")
+    finally:
+        proc.kill()
+        proc.wait()
+        time.sleep(0.2)
 
 
 def measure_once(watcher, command, cwd, env):
@@ -133,6 +193,7 @@ def main():
         commands = {"minimal": [os.path.join(build, "bench", "minimal_window")],
                     "game": [os.path.join(work, "tambly")]}
         results = {}
+        peaks = {}
         for scale in SCALES:
             env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=scale)
             env.pop("WAYLAND_DISPLAY", None)
@@ -144,6 +205,8 @@ def main():
                 results[(name, scale)] = (min(p[0] for p in pairs),
                                           statistics.median(p[0] for p in pairs),
                                           statistics.median(p[1] for p in pairs))
+            for name, command in commands.items():
+                peaks[(name, scale)] = peak_after_play(command, work, env, watcher, name == "game")
 
         print(f"{runs} runs each on display {display}; time: best (median), memory: median")
         for scale in SCALES:
@@ -160,7 +223,10 @@ def main():
               f"(medians: {own_median:.1f} ms, {own_median / minimal[1]:.2f} x)")
         for scale in SCALES:
             ratio = results[("game", scale)][2] / results[("minimal", scale)][2]
-            print(f"resident memory at scale {scale}: {ratio:.2f} x the minimal program")
+            peak = peaks[("game", scale)] / peaks[("minimal", scale)]
+            print(f"resident memory at scale {scale}: {ratio:.2f} x the minimal program; "
+                  f"peak after two rewrites and a line removal {peaks[('game', scale)]} KiB, "
+                  f"{peak:.2f} x the minimal program's peak {peaks[('minimal', scale)]} KiB")
     finally:
         if watcher:
             watcher.stop()
