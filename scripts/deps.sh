@@ -20,6 +20,8 @@ TAMBLY_TEST_PACKAGES=(
     xvfb xdotool x11-utils x11-apps imagemagick python3
     # A real window manager, whose frames the windows must make room for.
     openbox
+    # The press-latency benchmark's probe: fake presses and the window's damage, over XCB.
+    libxcb-xtest0-dev libxcb-damage0-dev
     # The screen reader's view in end-to-end tests: a private session bus and the accessibility bus.
     at-spi2-core python3-pyatspi dbus-x11
     # Installed-game tests and the Debian package: Wayland compositor, validators, packaging.
