@@ -158,12 +158,14 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
 void BoardView::focusInEvent(QFocusEvent* event) {
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
         SetKeyboardInUse(true);
-    update(CellArea(cursor_));
+    // The frame shows only for the keyboard; a click that brings the focus
+    // changes no pixel.
+    if (keyboardInUse_) update(CellArea(cursor_));
     AnnounceCursor();
 }
 
 void BoardView::focusOutEvent(QFocusEvent*) {
-    update(CellArea(cursor_));
+    if (keyboardInUse_) update(CellArea(cursor_));
 }
 
 bool BoardView::focusNextPrevChild(bool next) {
