@@ -54,21 +54,22 @@ int main(int argc, char* argv[]) {
     QObject::connect(&audio, &tambly::QtAudioOutput::PlayFailed, &session,
                      &tambly::GameSession::ErrorOccurred);
 
+    // The splash stands alone (no parent: its window must not follow the main
+    // window's) and only talks to the main window through signals, which Qt
+    // drops when either side goes. Its timer counts towards the first tick
+    // from here, so the windows below are made while it runs, not before.
+    tambly::TForm2 form2;
     // The main window owns the records, About and Help windows as its Qt
     // children and deletes them itself; nothing else does, so no order of
     // these lines can delete a window twice.
     auto form1 = std::make_unique<tambly::TForm1>(session, dialogs);
-    // The splash stands alone (no parent: its window must not follow the main
-    // window's) and only talks to the main window through signals, which Qt
-    // drops when either side goes.
-    tambly::TForm2 form2;
     form2.SetShowLogo(form1->ShowLogoOn());
     QObject::connect(form1.get(), &tambly::TForm1::ShowLogoChanged, &form2,
                      &tambly::TForm2::SetShowLogo);
     QObject::connect(&form2, &tambly::TForm2::ShowMainWindow, form1.get(), &QWidget::show);
-    // The window class and icon matter only once a window shows: made once the
-    // splash timer counts towards its first tick, not before the main window,
-    // and before the records window, whose start may show an error box.
+    // The window class and icon matter only once a window shows: made while
+    // the splash timer counts towards its first tick, and before the records
+    // window, whose start may show an error box.
     tambly::SetUpWindowIdentity();
     auto* form3 = new tambly::TForm3(paths, form1.get());
     auto* form4 = new tambly::TForm4(form1.get());
