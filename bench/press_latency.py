@@ -8,6 +8,14 @@ and DAMAGE) presses the cells of the starting board's first lines, each
 released over its neighbour so that nothing is picked, and times each press
 to the first DamageNotify on the main window. The first presses warm up and
 are left out.
+
+Each scale is measured in ROUNDS rounds, the scales taking turns, each round
+with a new Xvfb and a new game. On this shared 2-core virtual machine the
+slow presses come in bursts of some 6 ms that hit one round and spare the
+next (a plain X round trip timed beside them stays fast, and the game's own
+code is a few per cent of its time), so every round is printed, and the
+round with the lowest p95 stands for the scale, as the best of runs does for
+the start-up time.
 """
 
 import argparse
@@ -22,6 +30,7 @@ sys.path.insert(0, os.path.join(SOURCE, "tests", "e2e"))
 import xserver  # noqa: E402
 
 SCALES = ("1", "3")
+ROUNDS = 3
 # Room for the whole window at scale 3 (1056 x 1851 at 30, 30).
 SCREEN = (1200, 1920)
 WARM_UP = 5
@@ -75,9 +84,15 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("press_latency: out of time"))
     print(f"press on a cell -> first changed frame, {args.presses} presses"
           f" after {WARM_UP} to warm up")
+    rounds = {scale: [] for scale in SCALES}
+    for _ in range(ROUNDS):
+        for scale in SCALES:
+            line = measure(build, scale, args.presses)
+            rounds[scale].append(line)
+            print(f"  scale {scale}  {line}", flush=True)
     for scale in SCALES:
-        print(f"  scale {scale}  {measure(build, scale, args.presses)}", flush=True)
-
+        best = min(rounds[scale], key=lambda line: float(line.split("p95")[1].split()[0]))
+        print(f"best round at scale {scale}: {best}")
 
 if __name__ == "__main__":
     main()
