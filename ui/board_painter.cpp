@@ -136,6 +136,10 @@ QImage BoardImage(const BoardScene& scene, const BoardArt& art, QRect area) {
 
 namespace {
 
+bool IsWhole(qreal value) {
+    return value == std::round(value);
+}
+
 // The screen's own pixels under `painter`, when the board can be painted
 // straight into them: an image of 32-bit pixels, the board's device pixels
 // falling one to one on whole pixels of it. Null otherwise.
@@ -146,10 +150,9 @@ QImage* ScreenPixels(QPainter& painter, const BoardArt& art) {
                    image->format() != QImage::Format_ARGB32_Premultiplied))
         return nullptr;
     const QTransform toScreen = painter.deviceTransform();
-    const auto whole = [](qreal value) { return value == std::round(value); };
     const qreal dpr = art.DevicePixelRatio();
-    if (toScreen.type() > QTransform::TxScale || !whole(dpr) || toScreen.m11() != dpr ||
-        toScreen.m22() != dpr || !whole(toScreen.dx()) || !whole(toScreen.dy()))
+    if (toScreen.type() > QTransform::TxScale || !IsWhole(dpr) || toScreen.m11() != dpr ||
+        toScreen.m22() != dpr || !IsWhole(toScreen.dx()) || !IsWhole(toScreen.dy()))
         return nullptr;
     return image;
 }
@@ -158,8 +161,6 @@ QImage* ScreenPixels(QPainter& painter, const BoardArt& art) {
 
 void PaintBoardArea(QPainter& painter, const BoardScene& scene, const BoardArt& art,
                     const QRegion& region, QImage& scratch) {
-    const qreal dpr = art.DevicePixelRatio();
-    const QRect board(0, 0, art.ToDevice(kBoardImageWidth), art.ToDevice(kBoardImageHeight));
     if (QImage* screen = ScreenPixels(painter, art)) {
         // Straight into the screen's pixels, inside what the painter may touch.
         const QTransform toScreen = painter.deviceTransform();
@@ -171,14 +172,15 @@ void PaintBoardArea(QPainter& painter, const BoardScene& scene, const BoardArt& 
         for (const QRect& rect : onScreen) PaintBoard(scene.Current(), art, *screen, rect, offset);
         return;
     }
+    const qreal dpr = art.DevicePixelRatio();
+    const QRect board(0, 0, art.ToDevice(kBoardImageWidth), art.ToDevice(kBoardImageHeight));
     const QRect area = region.boundingRect();
     // Where board pixels fall one to one on whole screen pixels, bands of a
     // few lines meet exactly. At a fractional scale the painter resamples, and
     // where a band met the next its rounding could take another board pixel
     // than one picture of the whole area would; there the area is one band.
     const QTransform toScreen = painter.deviceTransform();
-    const auto whole = [](qreal value) { return value == std::round(value); };
-    const bool oneToOne = whole(toScreen.m22()) && whole(toScreen.dy()) && whole(dpr);
+    const bool oneToOne = IsWhole(toScreen.m22()) && IsWhole(toScreen.dy()) && IsWhole(dpr);
     const int bandHeight = oneToOne ? kBandHeight : area.height();
     for (int top = area.top(); top <= area.bottom();) {
         const int bottom = std::min(area.bottom() + 1, top + bandHeight);

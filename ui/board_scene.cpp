@@ -3,11 +3,13 @@
 #include <QRect>
 #include <algorithm>
 
+#include "ui/board_art.h"
+
 namespace tambly {
 
 namespace {
 
-constexpr int kBlinkRows = 4;
+constexpr int kBlinkRows = BoardArt::kBlinkRows;
 
 // The lines whose cells reach down to y or below: the ones a slide drawn at y
 // may cover (a line more than it strictly needs, as pixels round at a
@@ -46,7 +48,7 @@ void BoardScene::DrawDigit(int column, int line, int digit) {
 }
 
 void BoardScene::DrawBlinkFrame(int column, int line, int kind, int row) {
-    if (!IsOnBoard(column, line) || kind < 0 || kind >= 3 || row < 0) return;
+    if (!IsOnBoard(column, line) || kind < 0 || kind >= BoardArt::kBlinkKinds || row < 0) return;
     Cell& cell = now_.cells[static_cast<std::size_t>(Index(column, line))];
     // Row 4, the blink's fifth frame, lies below the sheet: it keeps row 3.
     cell.blinkAt = ++clock_;
