@@ -1,7 +1,6 @@
 #include "ui/game_session.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
