@@ -14,13 +14,13 @@
 #include "ui/message_boxes.h"
 #include "ui/sound_cues.h"
 #include "windows/about_form.h"
-#include "windows/command_line.h"
-#include "windows/desktop_identity.h"
+#include "program/command_line.h"
+#include "program/desktop_identity.h"
 #include "windows/help_form.h"
 #include "windows/main_window.h"
-#include "windows/message_loop.h"
+#include "program/message_loop.h"
 #include "windows/records_form.h"
-#include "windows/single_instance.h"
+#include "program/single_instance.h"
 #include "windows/splash_form.h"
 
 int main(int argc, char* argv[]) {

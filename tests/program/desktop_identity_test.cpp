@@ -1,7 +1,7 @@
 // How the program presents itself: title, desktop file name, window icon and
 // Qt's own texts in Russian.
 
-#include "windows/desktop_identity.h"
+#include "program/desktop_identity.h"
 
 #include <QApplication>
 #include <QIcon>

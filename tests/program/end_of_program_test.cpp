@@ -17,7 +17,7 @@
 #include "tests/support/find_control.h"
 #include "tests/support/game_window.h"
 #include "windows/main_window.h"
-#include "windows/message_loop.h"
+#include "program/message_loop.h"
 #include "windows/records_form.h"
 
 using tambly::TForm1;

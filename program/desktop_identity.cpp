@@ -1,4 +1,4 @@
-#include "windows/desktop_identity.h"
+#include "program/desktop_identity.h"
 
 #include <QApplication>
 #include <QIcon>

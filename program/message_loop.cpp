@@ -1,10 +1,10 @@
-#include "windows/message_loop.h"
+#include "program/message_loop.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QObject>
 
-#include "windows/end_signals.h"
+#include "program/end_signals.h"
 #include "windows/main_window.h"
 #include "windows/records_form.h"
 

@@ -1,4 +1,4 @@
-#include "windows/single_instance.h"
+#include "program/single_instance.h"
 
 #include <poll.h>
 #include <sys/socket.h>

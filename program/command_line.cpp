@@ -1,4 +1,4 @@
-#include "windows/command_line.h"
+#include "program/command_line.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "windows/end_signals.h"
+#include "program/end_signals.h"
 
 #include <fcntl.h>
 #include <unistd.h>
