@@ -9,6 +9,7 @@
 #include "app_identity.h"
 #include "storage/app_paths.h"
 #include "storage/file_io.h"
+#include "storage/records_merge.h"
 #include "ui/game_session.h"
 #include "ui/interface_font.h"
 #include "ui/message_boxes.h"
@@ -16,6 +17,7 @@
 #include "windows/about_form.h"
 #include "program/command_line.h"
 #include "program/desktop_identity.h"
+#include "program/end_dialogs.h"
 #include "windows/help_form.h"
 #include "windows/main_window.h"
 #include "program/message_loop.h"
@@ -48,7 +50,10 @@ int main(int argc, char* argv[]) {
                          tambly::kGameName);
             return 1;
     }
-    tambly::MessageBoxDialogs dialogs;
+    tambly::MessageBoxDialogs boxes;
+    // The boxes of every window, which the end by a signal or by the session's
+    // end turns away from the screen: nobody is there to click them.
+    tambly::EndDialogs dialogs(boxes);
     tambly::QtAudioOutput audio(paths.SoundModules());
     tambly::GameSession session(paths, audio, dialogs);
     QObject::connect(&audio, &tambly::QtAudioOutput::PlayFailed, &session,
@@ -71,7 +76,7 @@ int main(int argc, char* argv[]) {
     // the splash timer counts towards its first tick, and before the records
     // window, whose start may show an error box.
     tambly::SetUpWindowIdentity();
-    auto* form3 = new tambly::TForm3(paths, form1.get());
+    auto* form3 = new tambly::TForm3(paths, form1.get(), dialogs.Share());
     auto* form4 = new tambly::TForm4(form1.get());
     auto* form5 = new tambly::TForm5(form1.get());
 
@@ -86,5 +91,8 @@ int main(int argc, char* argv[]) {
     QObject::connect(&instance, &tambly::SingleInstance::FrontRequested, form1.get(),
                      [&form1] { tambly::BringToFront(form1.get()); });
 
-    return tambly::RunMessageLoop(*form1, *form3);
+    const int status = tambly::RunMessageLoop(*form1, *form3, &dialogs);
+    // A lock file that a copy killed while it wrote the records left behind.
+    tambly::TidyRecordsLock(paths.File(tambly::GameFile::Records));
+    return status;
 }

@@ -4,13 +4,17 @@
 #include <QGuiApplication>
 #include <QObject>
 
+#include "program/end_dialogs.h"
 #include "program/end_signals.h"
 #include "windows/main_window.h"
 #include "windows/records_form.h"
 
 namespace tambly {
 
-int RunMessageLoop(TForm1& mainWindow, TForm3& records) {
+int RunMessageLoop(TForm1& mainWindow, TForm3& records, EndDialogs* dialogs) {
+    const auto nobodyWatches = [dialogs] {
+        if (dialogs != nullptr) dialogs->EndWithoutAPerson();
+    };
     bool endWritten = false;
     const auto writeEnd = [&] {
         if (endWritten) return;
@@ -24,13 +28,16 @@ int RunMessageLoop(TForm1& mainWindow, TForm3& records) {
     const QMetaObject::Connection ending =
         QObject::connect(&mainWindow, &TForm1::Closed, qApp, [] { QCoreApplication::exit(0); });
     EndSignals endSignals;
-    QObject::connect(&endSignals, &EndSignals::EndRequested, qApp,
-                     [] { QCoreApplication::exit(0); });
+    QObject::connect(&endSignals, &EndSignals::EndRequested, qApp, [&] {
+        nobodyWatches();
+        QCoreApplication::exit(0);
+    });
     // The session manager may end the process as soon as this returns, so the
     // files are written here and now, not after the loop.
     QMetaObject::Connection sessionEnd;
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         sessionEnd = QObject::connect(gui, &QGuiApplication::commitDataRequest, qApp, [&] {
+            nobodyWatches();
             writeEnd();
             QCoreApplication::exit(0);
         });
@@ -39,7 +46,8 @@ int RunMessageLoop(TForm1& mainWindow, TForm3& records) {
     QObject::disconnect(ending);
     QObject::disconnect(sessionEnd);
     writeEnd();
-    return endSignals.Received() != 0 ? 128 + endSignals.Received() : result;
+    if (endSignals.Received() != 0) return 128 + endSignals.Received();
+    return result == 0 && dialogs != nullptr && dialogs->ErrorsAtTheEnd() ? 1 : result;
 }
 
 }  // namespace tambly

@@ -3,6 +3,7 @@
 
 namespace tambly {
 
+class EndDialogs;
 class TForm1;
 class TForm3;
 
@@ -13,6 +14,11 @@ class TForm3;
 // but without the main window's question: the saved game stays as it is, as
 // nobody is there to answer. Returns the loop's exit code, or 128 plus the
 // number of the signal that ended the program.
-int RunMessageLoop(TForm1& mainWindow, TForm3& records);
+//
+// `dialogs`, when given, are the dialogs of both windows: from the moment a
+// signal or the session's end asks the program to end, they stop waiting for a
+// person (program/end_dialogs.h), and a write that fails then at the session's
+// end makes the exit status 1.
+int RunMessageLoop(TForm1& mainWindow, TForm3& records, EndDialogs* dialogs = nullptr);
 
 }  // namespace tambly

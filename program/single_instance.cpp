@@ -13,7 +13,9 @@
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
+#include <cerrno>
 #include <cstring>
 
 #include "storage/app_paths.h"
@@ -75,7 +77,8 @@ int NewSocket() {
     return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
 }
 
-// Waits up to `ms` for the socket to have bytes, then reads what is there.
+// Waits up to `ms` for the socket to have bytes, then reads what is there. For
+// the asking side only, which has nothing else to do meanwhile.
 QByteArray ReadLine(int socket, int ms) {
     pollfd wait{socket, POLLIN, 0};
     if (::poll(&wait, 1, ms) != 1) return {};
@@ -88,6 +91,46 @@ void Send(int socket, const char* text) {
     const ssize_t sent = ::send(socket, text, std::strlen(text), MSG_NOSIGNAL);
     static_cast<void>(sent);  // an answer that cannot go out changes nothing here
 }
+
+// One connection to the running copy, read as its bytes come, so that the
+// window never waits for it: a later start writes its question at once, and a
+// peer that says nothing within a second is let go.
+class Question : public QObject {
+  public:
+    Question(int socket, SingleInstance* instance)
+        : QObject(instance), socket_(socket), notifier_(socket, QSocketNotifier::Read, this) {
+        connect(&notifier_, &QSocketNotifier::activated, this, &Question::Read);
+        QTimer::singleShot(kPatienceMs, this, &Question::Done);
+    }
+    ~Question() override { ::close(socket_); }
+    Question(const Question&) = delete;
+    Question& operator=(const Question&) = delete;
+
+  private:
+    static constexpr int kPatienceMs = 1000;
+
+    void Read() {
+        char buffer[16];
+        const ssize_t got = ::recv(socket_, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (got < 0 && (errno == EAGAIN || errno == EINTR)) return;
+        if (got > 0) text_.append(buffer, static_cast<qsizetype>(got));
+        if (text_ == kAskFront) {
+            Send(socket_, kAnswer);
+            emit static_cast<SingleInstance*>(parent())->FrontRequested();
+        } else if (got > 0 && QByteArray(kAskFront).startsWith(text_)) {
+            return;  // the rest of the question is on its way
+        }
+        Done();
+    }
+    void Done() {
+        notifier_.setEnabled(false);
+        deleteLater();
+    }
+
+    int socket_;
+    QSocketNotifier notifier_;
+    QByteArray text_;
+};
 
 }  // namespace
 
@@ -110,12 +153,22 @@ SingleInstance::Start SingleInstance::Claim() {
             Listen();
             return Start::Alone;
         case FileLock::Outcome::Busy:
-            // The other copy listens right after taking the lock; give a copy
-            // that is just starting, or busy for a moment, time to answer.
-            return AskTheRunningCopy(5000) ? Start::AnotherRuns : Start::AnotherSilent;
+            switch (AskTheRunningCopy()) {
+                case Answer::Front:
+                    return Start::AnotherRuns;
+                case Answer::Silent:
+                    return Start::AnotherSilent;
+                case Answer::NobodyListens:
+                    break;
+            }
+            break;
         case FileLock::Outcome::Failed:
+        case FileLock::Outcome::Untrusted:
             break;
     }
+    // Without a lock of our own or a socket to ask through, the guard is not
+    // there: the game runs as it would without it, rather than refuse to start
+    // on account of something it cannot check.
     return Start::Alone;
 }
 
@@ -138,35 +191,41 @@ void SingleInstance::Listen() {
 }
 
 void SingleInstance::TakeConnection() {
-    const int socket = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
+    const int socket = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (socket < 0) return;
-    // A later start writes its question at once; a peer that says nothing
-    // keeps the game waiting half a second at most.
-    if (PeerIsThisUser(socket) && ReadLine(socket, 500) == kAskFront) {
-        emit FrontRequested();
-        Send(socket, kAnswer);
+    if (!PeerIsThisUser(socket)) {
+        ::close(socket);
+        return;
     }
-    ::close(socket);
+    new Question(socket, this);
 }
 
-bool SingleInstance::AskTheRunningCopy(int waitMs) {
+SingleInstance::Answer SingleInstance::AskTheRunningCopy() {
     sockaddr_un address{};
-    if (socketPath_.isEmpty() || !Address(socketPath_, &address)) return false;
-    const QDeadlineTimer deadline(waitMs);
-    while (!deadline.hasExpired()) {
+    if (socketPath_.isEmpty() || !Address(socketPath_, &address)) return Answer::NobodyListens;
+    // The other copy listens right after taking the lock; give a copy that is
+    // just starting time to listen, and one that is busy for a moment time to
+    // answer. A copy that could not listen at all (its socket folder is not
+    // usable) is never there to connect to.
+    const QDeadlineTimer listenDeadline(2000);
+    const QDeadlineTimer answerDeadline(5000);
+    bool reached = false;
+    while (!answerDeadline.hasExpired() && (reached || !listenDeadline.hasExpired())) {
         const int socket = NewSocket();
-        if (socket < 0) return false;
+        if (socket < 0) break;
         bool answered = false;
         if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
             PeerIsThisUser(socket)) {
+            reached = true;
             Send(socket, kAskFront);
-            answered = ReadLine(socket, static_cast<int>(deadline.remainingTime())) == kAnswer;
+            answered =
+                ReadLine(socket, static_cast<int>(answerDeadline.remainingTime())) == kAnswer;
         }
         ::close(socket);
-        if (answered) return true;
+        if (answered) return Answer::Front;
         QThread::msleep(100);
     }
-    return false;
+    return reached ? Answer::Silent : Answer::NobodyListens;
 }
 
 QString DataFolder(const AppPaths& paths) {

@@ -36,8 +36,11 @@ class SingleInstance : public QObject {
     ~SingleInstance() override;
 
     // Takes the folder for this copy, or asks the copy that has it to show its
-    // window. A folder that is missing or cannot hold the lock file leaves this
-    // copy alone: it runs as before, without a guard.
+    // window. A folder that is missing or cannot hold the lock file, a lock
+    // file that is not the player's own alone, and a socket folder that cannot
+    // be trusted leave this copy alone: it runs as before, without a guard.
+    // AnotherSilent only when a copy of the player's took the call and never
+    // answered.
     Start Claim();
 
   signals:
@@ -45,9 +48,11 @@ class SingleInstance : public QObject {
     void FrontRequested();
 
   private:
+    enum class Answer { Front, Silent, NobodyListens };
+
     void Listen();
     void TakeConnection();
-    bool AskTheRunningCopy(int waitMs);
+    Answer AskTheRunningCopy();
 
     QString dataFolder_;
     QString socketPath_;

@@ -11,6 +11,7 @@
 
 #include "storage/safe_from_other_users.h"
 #include "storage/system_error_text.h"
+#include "storage/write_target.h"
 
 namespace tambly {
 
@@ -70,7 +71,15 @@ AppPaths::AppPaths(const QString& programDir, const QString& portableRoot)
     const QString data = prefix + QStringLiteral("/share/") + QLatin1String(kAppFolder);
     // Anyone who could have made the data folder could also have made the
     // module folder beside it: a tree like that is no installation.
-    if (!QFileInfo(data).isDir() || !SafeFromOtherUsers(prefix, data)) return;
+    if (!QFileInfo(data).isDir() || !SafeFromOtherUsers(prefix, data)) {
+        // Portable: "Data" of a folder where others may put or change names
+        // could be anyone's, and so could every file in it.
+        const QString root = portableRoot_.isEmpty() ? QDir::currentPath() : portableRoot_;
+        portableRefusal_ = FolderRefusal(root);
+        if (portableRefusal_.isEmpty())
+            portableRefusal_ = FolderRefusal(root + QStringLiteral("/Data"));
+        return;
+    }
     prefix_ = prefix;
     dataDir_ = data;
     const QString home = HomeFolder();
@@ -81,7 +90,7 @@ AppPaths::AppPaths(const QString& programDir, const QString& portableRoot)
 QString AppPaths::File(GameFile file) const {
     if (!Installed()) {
         if (file == GameFile::Settings) return programDir_ + u'/' + FileName(file);
-        return PortableData(FileName(file));
+        return portableRefusal_.isEmpty() ? PortableData(FileName(file)) : QString();
     }
     const QString& folder = file == GameFile::Settings ? userConfigDir_ : userDataDir_;
     return folder.isEmpty() ? QString() : folder + u'/' + FileName(file);
@@ -90,6 +99,7 @@ QString AppPaths::File(GameFile file) const {
 QString AppPaths::SoundCue(const QString& name) const {
     const QString file = name + QStringLiteral(".wav");
     if (Installed()) return dataDir_ + QStringLiteral("/Sound/") + file;
+    if (!portableRefusal_.isEmpty()) return {};
     // Named in full in the player's error boxes, as the sound has always done.
     return QDir(portableRoot_).absoluteFilePath(PortableData(QStringLiteral("Sound/") + file));
 }
@@ -116,7 +126,11 @@ QStringList AppPaths::SoundModules() const {
 }
 
 bool AppPaths::MakeFolderFor(GameFile file, QString* error) const {
-    if (!Installed()) return true;
+    if (!Installed()) {
+        if (file == GameFile::Settings || portableRefusal_.isEmpty()) return true;
+        if (error != nullptr) *error = portableRefusal_;
+        return false;
+    }
     const QString folder = file == GameFile::Settings ? userConfigDir_ : userDataDir_;
     if (folder.isEmpty()) {
         if (error != nullptr) {

@@ -12,7 +12,10 @@
 // ($XDG_CONFIG_HOME/tambly); the current directory plays no part. Portable (a
 // source folder, a build tree, any other folder): "Data" under the current
 // directory holds the cues, the saved game and the records, and "kelvor.ini"
-// lies beside the program.
+// lies beside the program. A current directory, or a "Data" in it, that
+// others may write to or that belongs to someone else is not used at all:
+// then there are no cues, no saved game and no records, and their writes are
+// refused with the reason (storage/write_target.h).
 
 #include <QString>
 #include <QStringList>
@@ -43,9 +46,13 @@ class AppPaths {
 
     bool Installed() const { return !dataDir_.isEmpty(); }
 
-    // Empty in the installed layout when the system names no home folder: then
+    // Empty in the installed layout when the system names no home folder, and
+    // for the portable "Data" when it is not used (PortableDataRefusal): then
     // nothing is read and every write fails with a reason.
     QString File(GameFile file) const;
+
+    // Why the portable "Data" is not used; empty when it is, or when installed.
+    const QString& PortableDataRefusal() const { return portableRefusal_; }
 
     // The WAV file of a cue.
     QString SoundCue(const QString& name) const;
@@ -58,7 +65,8 @@ class AppPaths {
 
     // Makes the folder a file is written into, when the installed layout puts it
     // into the player's folders and it is missing yet. In the portable layout it
-    // does nothing: "Data" is the player's to make there, as it always was.
+    // makes nothing: "Data" is the player's to make there, as it always was;
+    // for a "Data" that is not used it fails with the reason.
     bool MakeFolderFor(GameFile file, QString* error) const;
 
   private:
@@ -67,10 +75,11 @@ class AppPaths {
 
     QString programDir_;
     QString portableRoot_;
-    QString prefix_;         // the program's parent; installed only
-    QString dataDir_;        // the game's own data folder; empty when portable
-    QString userDataDir_;    // installed only
-    QString userConfigDir_;  // installed only
+    QString prefix_;           // the program's parent; installed only
+    QString dataDir_;          // the game's own data folder; empty when portable
+    QString userDataDir_;      // installed only
+    QString userConfigDir_;    // installed only
+    QString portableRefusal_;  // portable only
 };
 
 }  // namespace tambly

@@ -13,6 +13,7 @@
 
 #include "storage/stale_temp_files.h"
 #include "storage/system_error_text.h"
+#include "storage/write_target.h"
 
 namespace tambly {
 
@@ -20,17 +21,6 @@ namespace {
 
 void Report(QString* error, const QString& text) {
     if (error != nullptr) *error = text;
-}
-
-// Where a write of `path` goes: where `path` is a link, the file the links lead
-// to, so that the player's link keeps pointing at the game's file.
-QString FinalTarget(const QString& path) {
-    constexpr int kMostLinks = 40;  // where the system itself gives up (ELOOP)
-    QFileInfo file(path);
-    for (int links = 0; links < kMostLinks && file.isSymLink(); ++links) {
-        file.setFile(file.symLinkTarget());
-    }
-    return file.isSymLink() ? path : file.filePath();
 }
 
 // A new file of ours beside the target, open from its creation until it has
@@ -99,7 +89,12 @@ bool ReadWholeFile(const QString& path, QByteArray* out, QString* error) {
 }
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
-    const QString target = FinalTarget(path);
+    QString refusal;
+    const QString target = WriteTarget(path, &refusal);
+    if (target.isEmpty()) {
+        Report(error, refusal);
+        return false;
+    }
     const auto fail = [&](const char* sentence, const QString& reason) {
         Report(error, QString::fromUtf8(sentence).arg(QDir::toNativeSeparators(path), reason));
         return false;

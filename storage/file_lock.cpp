@@ -23,6 +23,15 @@ bool StillNamed(int fd, const QByteArray& name) {
            held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
+// Only the player's own plain file, which only the player may open and which
+// has no other name, is a lock that no one else can hold. A file that has lost
+// its name (nlink 0) is left to the check below.
+bool OursAlone(int fd) {
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+           (info.st_mode & 077) == 0 && info.st_nlink <= 1;
+}
+
 }  // namespace
 
 FileLock::Outcome FileLock::Take(int waitMs) {
@@ -31,8 +40,16 @@ FileLock::Outcome FileLock::Take(int waitMs) {
     QElapsedTimer waited;
     waited.start();
     for (;;) {
-        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd < 0) return Outcome::Failed;
+        // O_NONBLOCK: a pipe put in the lock file's place must not hold the
+        // open up; a plain file does not notice it.
+        const int fd =
+            ::open(name.constData(),
+                   O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
+        if (fd < 0) return errno == ELOOP ? Outcome::Untrusted : Outcome::Failed;
+        if (!OursAlone(fd)) {
+            ::close(fd);
+            return Outcome::Untrusted;
+        }
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             if (StillNamed(fd, name)) {
                 fd_ = fd;
@@ -46,6 +63,13 @@ FileLock::Outcome FileLock::Take(int waitMs) {
         if (waited.elapsed() >= waitMs) return Outcome::Busy;
         QThread::msleep(5);
     }
+}
+
+void FileLock::TidyAway(const QString& path) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return;
+    FileLock lock(path);
+    if (lock.Take(0) == Outcome::Taken) lock.Release();
 }
 
 void FileLock::Release() {

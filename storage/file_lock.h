@@ -2,7 +2,12 @@
 // A lock that copies of the game take in turn: an advisory lock (flock) on a
 // small lock file beside the game's files. The system lets it go when its
 // holder ends, however it ends, so a crash never leaves it taken; released in
-// order, the lock file is removed as well.
+// order, the lock file is removed as well, and one that a killed holder left
+// behind is taken again by the next holder.
+//
+// Anyone who can open a file can hold its lock, so only a lock file of the
+// player's own that nobody else may open counts: a link, another user's file,
+// or one open to others is neither waited for nor trusted.
 
 #include <QString>
 
@@ -11,9 +16,10 @@ namespace tambly {
 class FileLock {
   public:
     enum class Outcome {
-        Taken,   // this object holds the lock now
-        Busy,    // another holder kept it for the whole wait
-        Failed,  // the lock file cannot be made or opened (no folder, no rights)
+        Taken,      // this object holds the lock now
+        Busy,       // another holder kept it for the whole wait
+        Failed,     // the lock file cannot be made or opened (no folder, no rights)
+        Untrusted,  // something else has the lock file's name (see above)
     };
 
     explicit FileLock(QString path) : path_(std::move(path)) {}
@@ -25,6 +31,10 @@ class FileLock {
     // waitMs for another holder to let it go (0: one try).
     Outcome Take(int waitMs);
     void Release();
+
+    // Removes a lock file that a killed holder left behind, when nobody holds
+    // it now. Nothing is made where no lock file is.
+    static void TidyAway(const QString& path);
 
   private:
     QString path_;

@@ -2,6 +2,7 @@
 
 #include "storage/file_lock.h"
 #include "storage/records_file.h"
+#include "storage/write_target.h"
 
 namespace tambly {
 
@@ -10,6 +11,14 @@ namespace {
 // Long enough for any other copy's read and write of a small text file; a
 // holder that keeps it longer is stuck, and the write goes ahead without it.
 constexpr int kLockWaitMs = 3000;
+
+// Beside the file the write really replaces: two data folders whose records
+// are links to one file must take one and the same lock. Where the write will
+// be refused there is nothing to lock.
+QString LockPath(const QString& path) {
+    const QString target = WriteTarget(path, nullptr);
+    return target.isEmpty() ? QString() : target + QStringLiteral(".lock");
+}
 
 }  // namespace
 
@@ -23,7 +32,7 @@ bool WriteRecordsMerged(const QString& path, const QStringList& lastRead, const 
                         QStringList* written, QString* error) {
     // A missing folder or a read-only one leaves no lock to take; the write
     // below then fails with the reason the player needs to see.
-    FileLock lock(path + QStringLiteral(".lock"));
+    FileLock lock(LockPath(path));
     lock.Take(kLockWaitMs);
 
     QStringList merged;
@@ -36,6 +45,10 @@ bool WriteRecordsMerged(const QString& path, const QStringList& lastRead, const 
     if (!WriteRecordsFile(path, merged, error)) return false;
     *written = merged;
     return true;
+}
+
+void TidyRecordsLock(const QString& path) {
+    if (const QString lock = LockPath(path); !lock.isEmpty()) FileLock::TidyAway(lock);
 }
 
 }  // namespace tambly

@@ -21,4 +21,8 @@ QStringList EntriesAddedSince(const QStringList& lastRead, const QStringList& li
 bool WriteRecordsMerged(const QString& path, const QStringList& lastRead, const QStringList& list,
                         QStringList* written, QString* error);
 
+// Removes the records' lock file that a copy killed during a write left behind,
+// unless some copy holds it now. For the end of the program.
+void TidyRecordsLock(const QString& path);
+
 }  // namespace tambly
