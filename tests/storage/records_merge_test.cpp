@@ -7,8 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "storage/file_lock.h"
 #include "storage/records_file.h"
 #include "test_files.h"
 
@@ -66,23 +70,44 @@ TEST_F(RecordsMergeTest, KeepsWhatAnotherCopyWroteSinceTheRead) {
     EXPECT_EQ(test::Entries(dir_.path()), QStringList{"champions.sav"});
 }
 
+// Where each of two copies of the game finds the records: the same file, or
+// each its own data folder whose records are a link to one shared file.
+struct WritersCase {
+    const char* name;
+    bool linkedFolders;
+    friend void PrintTo(const WritersCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TwoWritersTest : public RecordsMergeTest,
+                       public ::testing::WithParamInterface<WritersCase> {};
+
 // Two processes, each a copy of the game winning again and again, as the
 // records window writes: every win of both ends up in the file, each copy's in
 // its own order.
-TEST_F(RecordsMergeTest, TwoWritingProcessesLoseNoWin) {
+TEST_P(TwoWritersTest, LoseNoWin) {
     constexpr int kWins = 150;
+    QString paths[2] = {Path(), Path()};
+    if (GetParam().linkedFolders) {
+        for (int copy = 0; copy < 2; ++copy) {
+            const QString folder = dir_.filePath(QStringLiteral("Data%1").arg(copy));
+            ASSERT_TRUE(QDir().mkpath(folder));
+            paths[copy] = folder + QStringLiteral("/champions.sav");
+            ASSERT_TRUE(QFile::link(Path(), paths[copy]));
+        }
+    }
     pid_t children[2] = {};
     for (int copy = 0; copy < 2; ++copy) {
         children[copy] = fork();
         ASSERT_GE(children[copy], 0);
         if (children[copy] != 0) continue;
+        const QString& path = paths[copy];
         QStringList lastRead;
-        ReadRecordsFile(Path(), &lastRead, nullptr);
+        ReadRecordsFile(path, &lastRead, nullptr);
         for (int win = 0; win < kWins; ++win) {
             QStringList list = lastRead;
             list.append(QStringLiteral("copy %1 win %2").arg(copy).arg(win));
             QStringList written;
-            if (!WriteRecordsMerged(Path(), lastRead, list, &written, nullptr)) _exit(2);
+            if (!WriteRecordsMerged(path, lastRead, list, &written, nullptr)) _exit(2);
             lastRead = written;
         }
         _exit(0);
@@ -102,6 +127,41 @@ TEST_F(RecordsMergeTest, TwoWritingProcessesLoseNoWin) {
             EXPECT_EQ(own[win], QStringLiteral("copy %1 win %2").arg(copy).arg(win));
         }
     }
+    // The links are still links, and no lock file stays behind anywhere.
+    for (const QString& path : paths)
+        EXPECT_TRUE(QFileInfo(path).isSymLink() == GetParam().linkedFolders);
+    EXPECT_FALSE(QFile::exists(Path() + QStringLiteral(".lock")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TwoWritersTest,
+                         ::testing::Values(WritersCase{"OneFile", false},
+                                           WritersCase{"TwoFoldersLinkedToOneFile", true}),
+                         test::CaseName());
+
+// A lock file that a copy killed during a write left behind goes at the end of
+// the program, unless another copy holds it then.
+TEST_F(RecordsMergeTest, TheEndTidiesALockFileLeftBehindUnlessHeld) {
+    const QString lock = Path() + QStringLiteral(".lock");
+    test::WriteBytes(lock, "");
+    ASSERT_TRUE(QFile::setPermissions(lock, QFile::ReadOwner | QFile::WriteOwner));
+    {
+        FileLock held(lock);
+        ASSERT_EQ(held.Take(0), FileLock::Outcome::Taken);
+        const int other = fork();
+        ASSERT_GE(other, 0);
+        if (other == 0) {
+            TidyRecordsLock(Path());
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(other, &status, 0), other);
+        EXPECT_TRUE(QFile::exists(lock));
+        held.Release();
+    }
+    test::WriteBytes(lock, "");  // as a kill -9 leaves it
+    ASSERT_TRUE(QFile::setPermissions(lock, QFile::ReadOwner | QFile::WriteOwner));
+    TidyRecordsLock(Path());
+    EXPECT_EQ(test::Entries(dir_.path()), QStringList());
 }
 
 }  // namespace
