@@ -99,8 +99,9 @@ TEST_P(PlaceTest, AWriteGoesOnlyWhereNobodyElseCanSteerIt) {
             // "place" is shared; the other user's link in it leads to a folder
             // of the player's, where the write would then land.
             const QString ours = Folder(QStringLiteral("ours"), 0755, false);
-            ASSERT_TRUE(AsNobody(
-                [&] { return symlink(Bytes(ours), Bytes(folder + QStringLiteral("/Data"))) == 0; }));
+            ASSERT_TRUE(AsNobody([&] {
+                return symlink(Bytes(ours), Bytes(folder + QStringLiteral("/Data"))) == 0;
+            }));
             path = folder + QStringLiteral("/Data/digigts.sav");
             target = ours + QStringLiteral("/digigts.sav");
             break;
@@ -114,7 +115,8 @@ TEST_P(PlaceTest, AWriteGoesOnlyWhereNobodyElseCanSteerIt) {
         EXPECT_EQ(test::ReadBytes(target), "saved game\r\n");
         return;
     }
-    EXPECT_TRUE(error.startsWith(QStringLiteral("Игра не записывает в папку «"))) << error.toStdString();
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Игра не записывает в папку «")))
+        << error.toStdString();
     EXPECT_TRUE(error.contains(u'«' + folder + u'»')) << error.toStdString();
     EXPECT_EQ(test::ReadBytes(Notes()), kNotes);
     EXPECT_FALSE(QFile::exists(target) && target != Notes()) << target.toStdString();
@@ -167,9 +169,9 @@ TEST_P(CurrentFolderTest, ThePortableDataOfAFolderOthersCanChangeIsNotUsed) {
         ASSERT_TRUE(makeData());
         if (c.dataByOthers) {
             ASSERT_EQ(chown(Bytes(data), NobodyId(), NobodyGroupId()), 0);
-            ASSERT_EQ(lchown(Bytes(data + QStringLiteral("/digigts.sav")), NobodyId(),
-                             NobodyGroupId()),
-                      0);
+            ASSERT_EQ(
+                lchown(Bytes(data + QStringLiteral("/digigts.sav")), NobodyId(), NobodyGroupId()),
+                0);
         }
     }
 
@@ -193,7 +195,8 @@ TEST_P(CurrentFolderTest, ThePortableDataOfAFolderOthersCanChangeIsNotUsed) {
     EXPECT_TRUE(paths.MakeFolderFor(GameFile::Settings, nullptr));
     // And even written straight to, the link in there is not followed.
     QString error;
-    EXPECT_FALSE(WriteSavedGameFile(data + QStringLiteral("/digigts.sav"), BoardSnapshot{}, &error));
+    EXPECT_FALSE(
+        WriteSavedGameFile(data + QStringLiteral("/digigts.sav"), BoardSnapshot{}, &error));
     EXPECT_EQ(test::ReadBytes(Notes()), kNotes);
 }
 
@@ -254,8 +257,8 @@ TEST_P(LockTest, OnlyALockFileOfThePlayersOwnAloneCounts) {
             break;
     }
     const OtherProcess holder([&] {
-        if (c.heldByOthers &&
-            !(setgroups(0, nullptr) == 0 && setgid(NobodyGroupId()) == 0 && setuid(NobodyId()) == 0))
+        if (c.heldByOthers && !(setgroups(0, nullptr) == 0 && setgid(NobodyGroupId()) == 0 &&
+                                setuid(NobodyId()) == 0))
             return false;
         const int fd = open(Bytes(held), O_RDONLY);
         return fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0;
@@ -277,13 +280,12 @@ TEST_P(LockTest, OnlyALockFileOfThePlayersOwnAloneCounts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LockTest,
-    ::testing::Values(
-        LockCase{"OthersOpenToAll", LockCase::OthersOpenToAll, true, false},
-        LockCase{"OursOpenToOthers", LockCase::OursOpenToOthers, true, false},
-        LockCase{"OthersLinkToOurs", LockCase::OthersLinkToOurs, false, false},
-        LockCase{"SecondNameOfOurs", LockCase::SecondNameOfOurs, false, false},
-        // The lock doing its work: another copy of the player's holds it.
-        LockCase{"OursAloneHeldByAnotherCopy", LockCase::OursAlone, false, true}),
+    ::testing::Values(LockCase{"OthersOpenToAll", LockCase::OthersOpenToAll, true, false},
+                      LockCase{"OursOpenToOthers", LockCase::OursOpenToOthers, true, false},
+                      LockCase{"OthersLinkToOurs", LockCase::OthersLinkToOurs, false, false},
+                      LockCase{"SecondNameOfOurs", LockCase::SecondNameOfOurs, false, false},
+                      // The lock doing its work: another copy of the player's holds it.
+                      LockCase{"OursAloneHeldByAnotherCopy", LockCase::OursAlone, false, true}),
     test::CaseName());
 
 }  // namespace
