@@ -79,6 +79,16 @@ int main(int argc, char* argv[]) {
     auto* form3 = new tambly::TForm3(paths, form1.get(), dialogs.Share());
     auto* form4 = new tambly::TForm4(form1.get());
     auto* form5 = new tambly::TForm5(form1.get());
+    // Said once, at the start: the player would otherwise learn it only from
+    // the first save, and wonder where the sounds and the records went.
+    if (!paths.PortableDataRefusal().isEmpty()) {
+        dialogs.ShowError(form1.get(),
+                          paths.PortableDataRefusal() + u'\n' +
+                              QCoreApplication::translate(
+                                  "Start",
+                                  "Сохранённая игра, рекорды и звуки из этой папки не "
+                                  "используются, и игра не сохраняется."));
+    }
 
     QObject::connect(&session, &tambly::GameSession::RecordsEntryAdded, form3,
                      &tambly::TForm3::AddEntry);

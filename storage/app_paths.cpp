@@ -1,6 +1,7 @@
 #include "storage/app_paths.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -141,7 +142,17 @@ bool AppPaths::MakeFolderFor(GameFile file, QString* error) const {
         return false;
     }
     std::error_code code;
-    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), code);
+    const bool made =
+        std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), code);
+    // The game writes only into a folder nobody else may write to; its own
+    // folder is made so even under a umask that opens new folders to the group.
+    if (made) {
+        struct stat info {};
+        const QByteArray name = QFile::encodeName(folder);
+        if (::stat(name.constData(), &info) == 0) {
+            ::chmod(name.constData(), info.st_mode & 0777 & ~(S_IWGRP | S_IWOTH));
+        }
+    }
     if (code) {
         if (error != nullptr) {
             *error = QStringLiteral("Не удалось создать папку «%1»: %2.")

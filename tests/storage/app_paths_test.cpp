@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "storage/file_io.h"
 #include "test_files.h"
 #include "tests/support/env_guard.h"
 #include "tests/support/other_user.h"
@@ -146,6 +147,23 @@ TEST_F(AppPathsTest, InstalledMakesThePlayersFoldersOnFirstWrite) {
     EXPECT_TRUE(QFileInfo(Path("new/config/tambly")).isDir());
     // A second time finds them there.
     EXPECT_TRUE(paths.MakeFolderFor(GameFile::Records, &error)) << error.toStdString();
+}
+
+// Under a umask that opens new folders to the group, the game's own folder is
+// still made so that the game will write into it.
+TEST_F(AppPathsTest, InstalledFoldersMadeUnderAnOpenUmaskAreThePlayersAlone) {
+    const EnvGuard data("XDG_DATA_HOME", Path("new/data"));
+    const AppPaths paths(Tree("usr", true), Path("cwd"));
+    const mode_t saved = umask(002);
+    QString error;
+    const bool made = paths.MakeFolderFor(GameFile::SavedGame, &error);
+    umask(saved);
+    ASSERT_TRUE(made) << error.toStdString();
+    EXPECT_EQ(QFileInfo(Path("new/data/tambly")).permissions() &
+                  (QFile::WriteGroup | QFile::WriteOther),
+              0);
+    EXPECT_TRUE(WriteFileAtomically(paths.File(GameFile::SavedGame), "1\r\n", &error))
+        << error.toStdString();
 }
 
 TEST_F(AppPathsTest, AFolderThatCannotBeMadeIsAnErrorInRussianNamingIt) {
