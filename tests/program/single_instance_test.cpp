@@ -98,7 +98,8 @@ TEST_P(PlantedSocketFolderTest, ASecondStartRunsTheGame) {
                                ? tmp + QStringLiteral("/theirs")
                                : name;
     if (QFileInfo(inside).isDir()) {
-        EXPECT_TRUE(QDir(inside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
+        EXPECT_TRUE(QDir(inside)
+                        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
                         .isEmpty());
     }
 }

@@ -159,9 +159,9 @@ TEST_F(AppPathsTest, InstalledFoldersMadeUnderAnOpenUmaskAreThePlayersAlone) {
     const bool made = paths.MakeFolderFor(GameFile::SavedGame, &error);
     umask(saved);
     ASSERT_TRUE(made) << error.toStdString();
-    EXPECT_EQ(QFileInfo(Path("new/data/tambly")).permissions() &
-                  (QFile::WriteGroup | QFile::WriteOther),
-              0);
+    EXPECT_EQ(
+        QFileInfo(Path("new/data/tambly")).permissions() & (QFile::WriteGroup | QFile::WriteOther),
+        0);
     EXPECT_TRUE(WriteFileAtomically(paths.File(GameFile::SavedGame), "1\r\n", &error))
         << error.toStdString();
 }
