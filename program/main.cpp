@@ -82,12 +82,9 @@ int main(int argc, char* argv[]) {
     // Said once, at the start: the player would otherwise learn it only from
     // the first save, and wonder where the sounds and the records went.
     if (!paths.PortableDataRefusal().isEmpty()) {
-        dialogs.ShowError(form1.get(),
-                          paths.PortableDataRefusal() + u'\n' +
-                              QCoreApplication::translate(
-                                  "Start",
-                                  "Сохранённая игра, рекорды и звуки из этой папки не "
-                                  "используются, и игра не сохраняется."));
+        const QString notUsed = QCoreApplication::translate(
+            "Start", "Сохранённая игра, рекорды и звуки из неё не используются.");
+        dialogs.ShowError(form1.get(), paths.PortableDataRefusal() + u'\n' + notUsed);
     }
 
     QObject::connect(&session, &tambly::GameSession::RecordsEntryAdded, form3,
