@@ -5,6 +5,10 @@ of the protocol (WAYLAND_DEBUG) must show the main window: a toplevel titled
 "Тамбли 2.0 beta" with the application id, with a buffer attached and committed;
 with the splash on, the "Logo" toplevel first. The game must still run then.
 
+Wayland does not tell a program where its window stands: a game ended there
+(by SIGTERM, as a session's end does) must leave the stored position in
+kelvor.ini as it was, and still store the window's size.
+
 Skips, saying why, only when weston itself cannot start.
 
 Usage: wayland_start.py <path to the tambly executable>
@@ -13,6 +17,7 @@ Usage: wayland_start.py <path to the tambly executable>
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -68,9 +73,9 @@ def toplevels(trace):
     return {title: (app_ids.get(t), toplevel_of.get(t) in shown) for t, title in titles.items()}
 
 
-def run_game(exe, work, runtime, socket, splash):
+def run_game(exe, work, runtime, socket, splash, settings="", end=signal.SIGKILL):
     with open(os.path.join(work, "kelvor.ini"), "w") as f:
-        f.write("[Options]\r\nShowlogo=%d\r\nSound=0\r\n" % splash)
+        f.write(settings + "[Options]\r\nShowlogo=%d\r\nSound=0\r\n" % splash)
     env = {"PATH": "/usr/bin:/bin", "HOME": work, "XDG_RUNTIME_DIR": runtime,
            "WAYLAND_DISPLAY": socket, "QT_QPA_PLATFORM": "wayland", "WAYLAND_DEBUG": "client"}
     trace_path = os.path.join(work, "trace.log")
@@ -86,8 +91,12 @@ def run_game(exe, work, runtime, socket, splash):
                 time.sleep(0.5)
                 break
         running = game.poll() is None
-        game.kill()
-        game.wait()
+        game.send_signal(end)
+        try:
+            game.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            game.kill()
+            game.wait()
     failures = []
     if not running:
         failures.append("the game ended by itself (status %s)" % game.returncode)
@@ -100,6 +109,22 @@ def run_game(exe, work, runtime, socket, splash):
         failures.append("the splash was never shown")
     if not splash and "Logo" in seen and seen["Logo"][1]:
         failures.append("the splash showed although it is off")
+    return failures
+
+
+def position_kept(exe, work, runtime, socket):
+    """The game started with a stored place and size and ended by SIGTERM:
+    the place stays as it was stored, the size is written."""
+    stored = "[Size]\r\nWidth=380\r\nHeight=500\r\n[Position]\r\nX=123\r\nY=45\r\n"
+    failures = run_game(exe, work, runtime, socket, 0, stored, signal.SIGTERM)
+    with open(os.path.join(work, "kelvor.ini"), encoding="ascii", errors="replace") as f:
+        written = f.read()
+    values = dict(re.findall(r"^(\w+)=(.*?)\r?$", written, re.M))
+    if (values.get("X"), values.get("Y")) != ("123", "45"):
+        failures.append("the stored position became X=%s Y=%s" % (values.get("X"), values.get("Y")))
+    if (values.get("Width"), values.get("Height")) != ("380", "500"):
+        failures.append("the size was written as %sx%s, not the window's 380x500"
+                        % (values.get("Width"), values.get("Height")))
     return failures
 
 
@@ -122,12 +147,15 @@ def main():
         for splash in (1, 0):
             for f in run_game(os.path.join(work, "tambly"), work, runtime, socket, splash):
                 failures.append("splash %s: %s" % ("on" if splash else "off", f))
+        for f in position_kept(os.path.join(work, "tambly"), work, runtime, socket):
+            failures.append("stored position: " + f)
         for f in failures:
             print("FAIL:", f)
         if failures:
             return 1
-        print("under Wayland the main window showed, with the splash and without")
-        print("2 passed, 0 failed")
+        print("under Wayland the main window showed, with the splash and without, "
+              "and the stored position stayed")
+        print("3 passed, 0 failed")
         return 0
     finally:
         if weston is not None:
