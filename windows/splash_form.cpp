@@ -91,7 +91,10 @@ void TForm2::PlaceOnScreen() {
     if (!PlatformTellsWindowPlaces()) {
         // Wayland places every window itself, and a small one anywhere: the
         // splash covers the screen's free area instead, see-through and
-        // letting clicks pass, with the logo in its middle.
+        // letting clicks pass, with the logo in its middle. See-through from
+        // the start: a window first made opaque stays so once maximised.
+        setWindowFlag(Qt::WindowTransparentForInput);
+        setAttribute(Qt::WA_TranslucentBackground);
         resize(area.size());
         setWindowState(Qt::WindowMaximized);
         return;
@@ -109,12 +112,6 @@ void TForm2::PlaceOnScreen() {
 QRect TForm2::LogoRect() const {
     return QRect(QPoint((width() - logoSize_.width()) / 2, (height() - logoSize_.height()) / 2),
                  logoSize_);
-}
-
-void TForm2::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // Only the logo takes clicks, where the splash is larger than the logo.
-    if (size() != logoSize_) setMask(LogoRect());
 }
 
 void TForm2::Timer1Timer() {

@@ -10,7 +10,6 @@
 
 class QCloseEvent;
 class QPaintEvent;
-class QResizeEvent;
 class QTimer;
 
 namespace tambly {
@@ -61,7 +60,6 @@ class TForm2 : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
   private:
     // 500 ms, running from creation until the splash hands over.
