@@ -15,7 +15,8 @@ QColor SeamlessMenuBarStyle::LineColour(const QStyleOption* option, const QWidge
     QImage picture(4, bar.height(), QImage::Format_RGB32);
     QPainter painter(&picture);
     QStyleOptionMenuItem empty;
-    empty.QStyleOption::operator=(*option);
+    if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) empty = *item;
+    empty.palette = option->palette;
     empty.rect = picture.rect();
     empty.menuRect = picture.rect();
     empty.menuItemType = QStyleOptionMenuItem::EmptyArea;

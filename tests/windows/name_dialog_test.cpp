@@ -68,8 +68,8 @@ TEST_P(NameDialogTest, KeepsOutWhatTheRecordsCannotHold) {
     });
     const QString name = AskText(nullptr, QStringLiteral("Победа"),
                                  QStringLiteral("Введите Ваше имя:"), QStringLiteral("Игрок"));
-    EXPECT_EQ(fieldText, c.name);
-    EXPECT_EQ(name, c.name);
+    EXPECT_EQ(fieldText.toStdString(), c.name.toStdString());
+    EXPECT_EQ(name.toStdString(), c.name.toStdString());
     EXPECT_EQ(noteShown, !c.refused.isEmpty());
     EXPECT_TRUE(fixedSize);
     if (!c.refused.isEmpty()) {
