@@ -8,6 +8,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QValidator>
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "storage/cp1251.h"
+#include "ui/fixed_size_hints.h"
 
 namespace tambly {
 
@@ -34,9 +41,53 @@ int RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, bool wi
         box.setEscapeButton(ok);
     }
     box.setDefaultButton(ok);
+    // Qt sizes the box to its text; a short text would leave the title bar too
+    // narrow for the game's name, which the window manager then cuts.
+    if (auto* row = box.findChild<QDialogButtonBox*>()) {
+        row->setMinimumWidth(WholeTitleWidth(box.windowTitle()));
+    }
+    TellFixedSize(&box);
     box.exec();
     return box.clickedButton() == ok ? 1 : 0;
 }
+
+// The answer goes into the records file, which holds Windows-1251 only. A
+// character outside it is kept out of the field as it is typed or pasted,
+// and `refused` hears which, so the player sees at once what the records
+// will show instead of finding a «?» there after the game.
+class StorableTextValidator : public QValidator {
+  public:
+    StorableTextValidator(std::function<void(const QString&)> refused, QObject* parent)
+        : QValidator(parent), refused_(std::move(refused)) {}
+
+    State validate(QString& input, int& pos) const override {
+        QString kept;
+        QString refused;
+        int keptPos = pos;
+        for (int i = 0; i < input.size();) {
+            const char32_t c = input.at(i).isHighSurrogate() && i + 1 < input.size()
+                                   ? QChar::surrogateToUcs4(input.at(i), input.at(i + 1))
+                                   : input.at(i).unicode();
+            const int units = c > 0xFFFF ? 2 : 1;
+            if (Cp1251Holds(c)) {
+                kept += input.mid(i, units);
+            } else {
+                refused += input.mid(i, units);
+                if (i < pos) keptPos -= std::min(units, pos - i);
+            }
+            i += units;
+        }
+        if (!refused.isEmpty()) {
+            input = kept;
+            pos = keptPos;
+            refused_(refused);
+        }
+        return Acceptable;
+    }
+
+  private:
+    std::function<void(const QString&)> refused_;
+};
 
 }  // namespace
 
@@ -63,6 +114,26 @@ QString AskText(QWidget* parent, const QString& caption, const QString& prompt,
     field->setMaxLength(255);
     field->selectAll();
     label->setBuddy(field);
+    // Says what the last edit kept out of the field; the next edit that keeps
+    // everything clears it.
+    auto* refusedNote = new QLabel(&dialog);
+    refusedNote->setObjectName(QStringLiteral("RefusedNote"));
+    refusedNote->setWordWrap(true);
+    refusedNote->hide();
+    auto refusedNow = std::make_shared<bool>(false);
+    field->setValidator(new StorableTextValidator(
+        [refusedNote, refusedNow](const QString& refused) {
+            *refusedNow = true;
+            refusedNote->setText(QCoreApplication::translate(
+                                     "NameDialog", "Таблица рекордов не может сохранить «%1».")
+                                     .arg(refused));
+            refusedNote->show();
+        },
+        field));
+    QObject::connect(field, &QLineEdit::textEdited, refusedNote, [refusedNote, refusedNow] {
+        if (!*refusedNow) refusedNote->hide();
+        *refusedNow = false;
+    });
     auto* buttons = new QDialogButtonBox(&dialog);
     buttons->addButton(kOk, QDialogButtonBox::AcceptRole);
     buttons->addButton(kCancel, QDialogButtonBox::RejectRole);
@@ -70,8 +141,14 @@ QString AskText(QWidget* parent, const QString& caption, const QString& prompt,
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(label);
     layout->addWidget(field);
+    layout->addWidget(refusedNote);
     layout->addWidget(buttons);
-    dialog.setFixedWidth(qMax(dialog.sizeHint().width(), 300));
+    // A fixed size that follows the note under the field as it comes and goes.
+    const QMargins margins = layout->contentsMargins();
+    field->setMinimumWidth(std::max({dialog.sizeHint().width(), 300, WholeTitleWidth(caption)}) -
+                           margins.left() - margins.right());
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    TellFixedSize(&dialog);
     return dialog.exec() == QDialog::Accepted ? field->text() : initial;
 }
 

@@ -19,7 +19,9 @@ void ShowErrorMessage(QWidget* parent, const QString& text);
 bool AskConfirmation(QWidget* parent, const QString& text);
 // A one-line field of at most 255 characters under a prompt; returns the text
 // after "ОК" and `initial` after "Отмена" or closing. A carriage return in the
-// prompt starts a new line.
+// prompt starts a new line. The answer is the winner's name, so the field
+// takes only characters the records file can hold (Windows-1251): others are
+// kept out as they are typed or pasted, and a line under the field says so.
 QString AskText(QWidget* parent, const QString& caption, const QString& prompt,
                 const QString& initial);
 

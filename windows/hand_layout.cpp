@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QShortcut>
 
+#include "ui/fixed_size_hints.h"
 #include "ui/interface_font.h"
 
 namespace tambly {
@@ -19,6 +20,7 @@ void SetUpSecondaryWindow(QWidget* window, const QString& title, QSize size) {
     window->setWindowTitle(title);
     window->setFont(InterfaceFont());
     window->setFixedSize(size);
+    TellFixedSize(window);
     window->setAttribute(Qt::WA_QuitOnClose, false);
     // Escape closes the window the way its close box does, through its close
     // handler.

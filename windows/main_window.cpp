@@ -23,6 +23,7 @@
 #include "ui/scaled_art.h"
 #include "windows/frame_extents.h"
 #include "windows/hand_layout.h"
+#include "windows/menu_bar_line.h"
 #include "windows/side_column.h"
 #include "windows/window_fit.h"
 
@@ -227,7 +228,7 @@ void TForm1::BuildMenu() {
 }
 
 void TForm1::SetUpMenuKeys() {
-    auto* style = new AltKeyMenuStyle(QApplication::style()->name());
+    auto* style = new SeamlessMenuBarStyle(new AltKeyMenuStyle(QApplication::style()->name()));
     style->setParent(menuBar());
     menuBar()->setStyle(style);
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
@@ -313,8 +314,17 @@ void TForm1::FormDestroy() {
     Settings s;
     s.Width = width();
     s.Height = height();
-    s.X = x();
-    s.Y = y();
+    if (PlatformTellsWindowPlaces()) {
+        s.X = x();
+        s.Y = y();
+    } else {
+        // Wayland keeps a window's place from the program: what Qt reads there
+        // is only the offset of the window's own frame, and the next start on
+        // X11 would put the window in the corner. The stored place stays.
+        const Settings stored = session_.StoredSettings();
+        s.X = stored.X;
+        s.Y = stored.Y;
+    }
     s.Sound = Sound1->isChecked();
     s.Showlogo = Showlogo1->isChecked();
     session_.StoreSettings(s);

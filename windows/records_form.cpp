@@ -108,10 +108,23 @@ void TForm3::WriteUnwrittenRecords() {
 void TForm3::AddEntry(const QString& entry) {
     ListBox1->addItem(MakeStorable(entry));
     WriteList();
+    // The winner looks for the new entry: it stands last (after any another
+    // copy wrote meanwhile), chosen and in sight, however long the list.
+    ListBox1->setCurrentRow(ListBox1->count() - 1);
+    showNewest_ = true;
+    ShowNewest();
+}
+
+void TForm3::ShowNewest() {
+    if (!showNewest_ || !isVisible()) return;
+    ListBox1->scrollToItem(ListBox1->currentItem());
+    showNewest_ = false;
 }
 
 void TForm3::ShowRecords() {
     ShowCentredOver(this, mainWindow_);
+    // A hidden list has not laid out its lines yet: it scrolls once shown.
+    ShowNewest();
 }
 
 void TForm3::closeEvent(QCloseEvent* event) {

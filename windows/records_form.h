@@ -31,7 +31,8 @@ class TForm3 : public QWidget {
     ~TForm3() override;
 
     // Appends one entry at the end of the list and writes the file straight
-    // away, so a win is kept even if the window is never opened again. A
+    // away, so a win is kept even if the window is never opened again. The
+    // new entry is chosen and, once the window shows, scrolled into sight. A
     // failed write is reported; the entry stays in the list and goes out with
     // the next successful write. Every write keeps the entries another copy of
     // the game wrote meanwhile, and the list then shows them too.
@@ -65,12 +66,15 @@ class TForm3 : public QWidget {
     bool WriteList();
     // The window an error box belongs to.
     QWidget* BoxParent();
+    // Scrolls the entry added last into sight once the window is on screen.
+    void ShowNewest();
 
     QWidget* mainWindow_;
     const AppPaths& paths_;
     QString recordsPath_;
-    bool unwritten_ = false;  // the list holds entries the file lacks
-    QStringList lastRead_;    // the file's entries when this copy last read or wrote it
+    bool unwritten_ = false;   // the list holds entries the file lacks
+    bool showNewest_ = false;  // an entry was added that the player has not seen
+    QStringList lastRead_;     // the file's entries when this copy last read or wrote it
     std::unique_ptr<Dialogs> dialogs_;
 };
 

@@ -27,7 +27,8 @@ QPixmap ComposeOverBackdrop(const QPixmap& backdrop, const QImage& logo, QSize s
     // Logical sizes: a capture from a high-density screen is scaled back down.
     painter.drawPixmap(QRect(QPoint(0, 0), backdrop.deviceIndependentSize().toSize()), backdrop);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.drawImage(QRect(QPoint(0, 0), logo.deviceIndependentSize().toSize()), logo);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(0, 0), size), logo);
     painter.end();
     return QPixmap::fromImage(canvas);
 }

@@ -10,6 +10,7 @@
 
 #include "ui/scaled_art.h"
 #include "windows/splash_backdrop.h"
+#include "windows/window_fit.h"
 
 namespace tambly {
 
@@ -42,11 +43,10 @@ QPixmap ScreenShot::Grab(const QRect& area) {
 }  // namespace
 
 TForm2::TForm2(std::unique_ptr<ScreenGrabber> grabber, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       grabber_(grabber ? std::move(grabber) : std::make_unique<ScreenShot>()) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Logo"));
-    setFixedSize(kSplashWidth, kSplashHeight);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kSkyBlue);
     setPalette(palette);
@@ -56,11 +56,7 @@ TForm2::TForm2(std::unique_ptr<ScreenGrabber> grabber, QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    // Centred on the desktop, whatever the main window's stored place.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QPoint centre = screen->geometry().center();
-        move(centre.x() - kSplashWidth / 2, centre.y() - kSplashHeight / 2);
-    }
+    PlaceOnScreen();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -79,6 +75,44 @@ void TForm2::FormCreate() {
 }
 
 TForm2::~TForm2() = default;
+
+void TForm2::PlaceOnScreen() {
+    const QSize design(kSplashWidth, kSplashHeight);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        logoSize_ = design;
+        setFixedSize(design);
+        return;
+    }
+    // A screen smaller than the logo (800 x 600 at twice the scale is 400 x
+    // 300) shows it scaled down whole, never cut.
+    const QRect area = screen->availableGeometry();
+    logoSize_ = design.scaled(design.boundedTo(area.size()), Qt::KeepAspectRatio);
+    if (!PlatformTellsWindowPlaces()) {
+        // Wayland places every window itself, and a small one anywhere: the
+        // splash covers the screen's free area instead, see-through and
+        // letting clicks pass, with the logo in its middle. See-through from
+        // the start: a window first made opaque stays so once maximised.
+        setWindowFlag(Qt::WindowTransparentForInput);
+        setAttribute(Qt::WA_TranslucentBackground);
+        resize(area.size());
+        setWindowState(Qt::WindowMaximized);
+        return;
+    }
+    // Centred on the desktop, whatever the main window's stored place, and
+    // kept off the panels.
+    setFixedSize(logoSize_);
+    const QRect desktop = screen->geometry();
+    const QRect centred(desktop.topLeft() + QPoint((desktop.width() - logoSize_.width()) / 2,
+                                                   (desktop.height() - logoSize_.height()) / 2),
+                        logoSize_);
+    move(MovedInside(centred, area).topLeft());
+}
+
+QRect TForm2::LogoRect() const {
+    return QRect(QPoint((width() - logoSize_.width()) / 2, (height() - logoSize_.height()) / 2),
+                 logoSize_);
+}
 
 void TForm2::Timer1Timer() {
     if (finished_) {
@@ -129,7 +163,7 @@ void TForm2::TakeBackdrop() {
     backdropTaken_ = true;
     const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     if (!wayland) {
-        QPixmap capture = grabber_->Grab(geometry());
+        QPixmap capture = grabber_->Grab(QRect(mapToGlobal(LogoRect().topLeft()), logoSize_));
         if (IsUsableCapture(capture)) {
             backdrop_ = capture;
             return;
@@ -150,7 +184,7 @@ void TForm2::PaintLogo() {
     if (translucent_) {
         frame_ = QPixmap::fromImage(Image1);
     } else {
-        frame_ = ComposeOverBackdrop(backdrop_, Image1, size(), kSkyBlue);
+        frame_ = ComposeOverBackdrop(backdrop_, Image1, logoSize_, kSkyBlue);
     }
     repaint();
 }
@@ -165,7 +199,8 @@ void TForm2::paintEvent(QPaintEvent* /*event*/) {
         painter.fillRect(rect(), Qt::transparent);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
-    painter.drawPixmap(0, 0, frame_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(LogoRect(), frame_);
 }
 
 void TForm2::closeEvent(QCloseEvent* event) {

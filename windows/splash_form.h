@@ -66,6 +66,11 @@ class TForm2 : public QWidget {
     QTimer* Timer1 = nullptr;
 
     void FormCreate();
+    // Sizes the splash to the logo, scaled down to fit a smaller screen, and
+    // centres it on the desktop.
+    void PlaceOnScreen();
+    // Where the logo stands in the window: all of it, except on Wayland.
+    QRect LogoRect() const;
     void PaintLogo();
     // Decodes the logo into Image1 unless it holds a picture already.
     void LoadLogo();
@@ -80,6 +85,7 @@ class TForm2 : public QWidget {
     bool backdropTaken_ = false;
     bool translucent_ = false;
     bool finished_ = false;
+    QSize logoSize_;  // the logo as shown: 500 x 375 or less
     QPixmap backdrop_;
     QPixmap frame_;
 };

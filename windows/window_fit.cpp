@@ -57,6 +57,10 @@ WindowPlace FitWindow(const WindowPlace& wanted, const WindowPlace& fallback, QS
     return place;
 }
 
+bool PlatformTellsWindowPlaces() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 WindowPlace FitWindowToScreens(const WindowPlace& wanted, const WindowPlace& fallback,
                                QSize minimum, QMargins frame) {
     QList<QRect> areas;

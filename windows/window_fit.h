@@ -30,6 +30,10 @@ struct WindowPlace {
 WindowPlace FitWindow(const WindowPlace& wanted, const WindowPlace& fallback, QSize minimum,
                       QMargins frame, const QList<QRect>& areas);
 
+// Whether this platform tells a program where its windows stand and lets it
+// place them. Wayland does neither: the compositor places every window.
+bool PlatformTellsWindowPlaces();
+
 // FitWindow against the screens of this session.
 WindowPlace FitWindowToScreens(const WindowPlace& wanted, const WindowPlace& fallback,
                                QSize minimum, QMargins frame);

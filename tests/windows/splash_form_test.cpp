@@ -109,7 +109,7 @@ class SplashFormTest : public QObject {
         const Qt::WindowFlags flags = splash.windowFlags();
         QVERIFY(flags & Qt::FramelessWindowHint);
         QVERIFY(flags & Qt::WindowStaysOnTopHint);
-        QCOMPARE(splash.windowType(), Qt::Tool);
+        QCOMPARE(splash.windowType(), Qt::SplashScreen);
         QCOMPARE(splash.palette().color(QPalette::Window), QColor(166, 202, 240));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QPoint offset = splash.geometry().center() - screen.center();
