@@ -7,6 +7,10 @@
 #include <optional>
 
 #include "app_identity.h"
+#include "program/command_line.h"
+#include "program/desktop_identity.h"
+#include "program/message_loop.h"
+#include "program/single_instance.h"
 #include "storage/app_paths.h"
 #include "storage/file_io.h"
 #include "ui/game_session.h"
@@ -14,13 +18,9 @@
 #include "ui/message_boxes.h"
 #include "ui/sound_cues.h"
 #include "windows/about_form.h"
-#include "program/command_line.h"
-#include "program/desktop_identity.h"
 #include "windows/help_form.h"
 #include "windows/main_window.h"
-#include "program/message_loop.h"
 #include "windows/records_form.h"
-#include "program/single_instance.h"
 #include "windows/splash_form.h"
 
 int main(int argc, char* argv[]) {
@@ -71,7 +71,7 @@ int main(int argc, char* argv[]) {
     // the splash timer counts towards its first tick, and before the records
     // window, whose start may show an error box.
     tambly::SetUpWindowIdentity();
-    auto* form3 = new tambly::TForm3(paths, form1.get());
+    auto* form3 = new tambly::TForm3(paths, dialogs, form1.get());
     auto* form4 = new tambly::TForm4(form1.get());
     auto* form5 = new tambly::TForm5(form1.get());
 

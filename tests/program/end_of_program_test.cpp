@@ -89,7 +89,8 @@ TEST_P(UnwritableRecordsTest, ExitWithTheRecordsWindowOpen) {
     TForm1& form1 = game.form;
     DialogLog recordDialogs;
     const QStringList& recordErrors = recordDialogs.errors;
-    TForm3 form3(game.paths, &form1, std::make_unique<FakeDialogs>(recordDialogs));
+    FakeDialogs recordBoxes(recordDialogs);
+    TForm3 form3(game.paths, recordBoxes, &form1);
     QObject::connect(&form1, &TForm1::ShowRecordsRequested, &form3, &TForm3::ShowRecords);
     Find<QListWidget>(form3, "ListBox1")->addItem(kEntry);
     // A directory in the file's place is already reported as unreadable.
@@ -151,7 +152,8 @@ TEST_F(EndOfProgramTest, RecordsAlreadyWrittenAreNotWrittenAgainAtTheEnd) {
     TForm1& form1 = game.form;
     DialogLog recordDialogs;
     const QStringList& recordErrors = recordDialogs.errors;
-    TForm3 form3(game.paths, &form1, std::make_unique<FakeDialogs>(recordDialogs));
+    FakeDialogs recordBoxes(recordDialogs);
+    TForm3 form3(game.paths, recordBoxes, &form1);
     form3.AddEntry(kEntry);
     // Taking the directory away now: a write at the end would fail loudly.
     ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("Data/champions.sav"))));
@@ -174,7 +176,8 @@ TEST_F(EndOfProgramTest, EndOfSessionWritesWithoutAsking) {
     GameWindow game(dir.path(), dialogs);
     TForm1& form1 = game.form;
     DialogLog recordDialogs;
-    TForm3 form3(game.paths, &form1, std::make_unique<FakeDialogs>(recordDialogs));
+    FakeDialogs recordBoxes(recordDialogs);
+    TForm3 form3(game.paths, recordBoxes, &form1);
     form3.AddEntry(kEntry);  // no "Data" yet: the entry is not on disk
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Data")));
     form1.show();

@@ -22,6 +22,7 @@
 #include "tests/support/fake_dialogs.h"
 #include "tests/support/find_control.h"
 #include "tests/support/hand_layout_check.h"
+#include "ui/message_boxes.h"
 
 namespace tambly {
 namespace {
@@ -66,15 +67,9 @@ bool WriteAll(const QString& path, const QByteArray& bytes) {
 const QString kFirst = QStringLiteral("Игрок - строк = 12, ходов = 40.");
 const QString kThird = QStringLiteral("Маша - строк = 9, ходов = 31.");
 
-// Collects reports instead of popping up a modal box.
-struct ErrorLog {
-    testing::DialogLog dialogs;
-    QStringList& reports = dialogs.errors;
-    std::unique_ptr<Dialogs> Boxes() { return std::make_unique<testing::FakeDialogs>(dialogs); }
-};
-
 // A portable copy in a temporary folder with an empty Data folder: the records
-// file goes there.
+// file goes there. The window's reports are collected in `reports` instead of
+// popping up a modal box.
 class RecordsFormTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -87,11 +82,13 @@ class RecordsFormTest : public ::testing::Test {
 
     QTemporaryDir dir_;
     const AppPaths paths_{dir_.path(), dir_.path()};
+    testing::DialogLog log_;
+    testing::FakeDialogs boxes_{log_};
+    const QStringList& reports = log_.errors;
 };
 
 TEST_F(RecordsFormTest, WindowIsAFixedToolWindow) {
-    ErrorLog log;
-    TForm3 form(paths_, nullptr, log.Boxes());
+    TForm3 form(paths_, boxes_);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Рекорды"));
     EXPECT_EQ(form.size(), QSize(288, 216));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
@@ -100,8 +97,7 @@ TEST_F(RecordsFormTest, WindowIsAFixedToolWindow) {
 }
 
 TEST_F(RecordsFormTest, ControlsStandWhereTheyBelong) {
-    ErrorLog log;
-    TForm3 form(paths_, nullptr, log.Boxes());
+    TForm3 form(paths_, boxes_);
     for (const testing::ControlPlace& control : {
              testing::ControlPlace{"Label1", {8, 8}, {250, 26}},
              testing::ControlPlace{"ListBox1", {8, 40}, {272, 136}},
@@ -112,8 +108,7 @@ TEST_F(RecordsFormTest, ControlsStandWhereTheyBelong) {
 }
 
 TEST_F(RecordsFormTest, ControlsCarryTheirTexts) {
-    ErrorLog log;
-    TForm3 form(paths_, nullptr, log.Boxes());
+    TForm3 form(paths_, boxes_);
     const auto* caption = Find<QLabel>(form, "Label1");
     EXPECT_EQ(caption->text(),
               QStringLiteral("Имя победителя и количество строк за которые пройдена игра"));
@@ -124,8 +119,7 @@ TEST_F(RecordsFormTest, ControlsCarryTheirTexts) {
 }
 
 TEST_F(RecordsFormTest, ListIsUnsortedSingleSelectionAndFirstInTabOrder) {
-    ErrorLog log;
-    TForm3 form(paths_, nullptr, log.Boxes());
+    TForm3 form(paths_, boxes_);
     EXPECT_FALSE(Find<QListWidget>(form, "ListBox1")->isSortingEnabled());
     EXPECT_EQ(Find<QListWidget>(form, "ListBox1")->selectionMode(),
               QAbstractItemView::SingleSelection);
@@ -135,30 +129,27 @@ TEST_F(RecordsFormTest, ListIsUnsortedSingleSelectionAndFirstInTabOrder) {
 
 TEST_F(RecordsFormTest, ReadsTheWindows1251FileAtCreation) {
     ASSERT_TRUE(WriteAll(RecordsPath(), Cp1251(kFirst + "\r\n\r\n" + kThird + "\r\n")));
-    ErrorLog log;
-    TForm3 form(paths_, nullptr, log.Boxes());
+    TForm3 form(paths_, boxes_);
     EXPECT_EQ(form.Entries(), (QStringList{kFirst, QString(), kThird}));
-    EXPECT_TRUE(log.reports.isEmpty());
+    EXPECT_TRUE(reports.isEmpty());
 }
 
 TEST_F(RecordsFormTest, MissingFileGivesAnEmptyListSilently) {
-    ErrorLog log;
-    TForm3 form(paths_, nullptr, log.Boxes());
+    TForm3 form(paths_, boxes_);
     EXPECT_EQ(Find<QListWidget>(form, "ListBox1")->count(), 0);
-    EXPECT_TRUE(log.reports.isEmpty());
+    EXPECT_TRUE(reports.isEmpty());
     EXPECT_FALSE(QFile::exists(RecordsPath()));
 }
 
 TEST_F(RecordsFormTest, UnreadableFileIsReportedAndTheListStartsEmpty) {
     ASSERT_TRUE(QDir(DataPath()).mkdir(QStringLiteral("champions.sav")));
-    ErrorLog log;
-    TForm3 form(paths_, nullptr, log.Boxes());
-    ASSERT_EQ(log.reports.size(), 1);
-    EXPECT_FALSE(log.reports.first().isEmpty());
+    TForm3 form(paths_, boxes_);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_FALSE(reports.first().isEmpty());
     EXPECT_EQ(Find<QListWidget>(form, "ListBox1")->count(), 0);
 }
 
-TEST_F(RecordsFormTest, DefaultReportIsAnErrorBoxWithTheApplicationTitle) {
+TEST_F(RecordsFormTest, ReportIsAnErrorBoxWithTheApplicationTitle) {
     ASSERT_TRUE(QDir(DataPath()).mkdir(QStringLiteral("champions.sav")));
     QApplication::setApplicationDisplayName(QStringLiteral("Тамбли 2.0 beta"));
     QString seenTitle = QStringLiteral("<no box>");
@@ -170,7 +161,8 @@ TEST_F(RecordsFormTest, DefaultReportIsAnErrorBoxWithTheApplicationTitle) {
             box->done(QMessageBox::Ok);
         }
     });
-    TForm3 form(paths_);
+    MessageBoxDialogs boxes;
+    TForm3 form(paths_, boxes);
     EXPECT_EQ(seenTitle, QStringLiteral("Тамбли 2.0 beta"));
     EXPECT_EQ(seenIcon, QMessageBox::Critical);
 }
@@ -191,7 +183,8 @@ TEST_F(RecordsFormTest, StartErrorBoxStandsWhereTheMainWindowWillBe) {
             box->done(QMessageBox::Ok);
         }
     });
-    TForm3 form(paths_, &main);
+    MessageBoxDialogs boxes;
+    TForm3 form(paths_, boxes, &main);
     EXPECT_EQ(boxParent, &main);
     EXPECT_TRUE(main.geometry().contains(boxGeometry.center()))
         << "box at " << boxGeometry.center().x() << "," << boxGeometry.center().y();
@@ -199,19 +192,17 @@ TEST_F(RecordsFormTest, StartErrorBoxStandsWhereTheMainWindowWillBe) {
 
 TEST_F(RecordsFormTest, AddEntryAppendsAndWritesAtOnceWhileHidden) {
     ASSERT_TRUE(WriteAll(RecordsPath(), Cp1251(kFirst + "\r\n")));
-    ErrorLog log;
-    TForm3 form(paths_, nullptr, log.Boxes());
+    TForm3 form(paths_, boxes_);
     form.AddEntry(QString::fromStdString(RecordsEntry("Маша", "9", "31")));
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.Entries(), (QStringList{kFirst, kThird}));
     // The older, longer game stays first: the list is never ranked.
     EXPECT_EQ(ReadAll(RecordsPath()), Cp1251(kFirst + "\r\n" + kThird + "\r\n"));
-    EXPECT_TRUE(log.reports.isEmpty());
+    EXPECT_TRUE(reports.isEmpty());
 }
 
 TEST_F(RecordsFormTest, AddEntryShowsTheTextAsItIsStored) {
-    ErrorLog log;
-    TForm3 form(paths_, nullptr, log.Boxes());
+    TForm3 form(paths_, boxes_);
     form.AddEntry(QStringLiteral("Ва\r\nся - строк = 3, ходов = 1."));
     const QString shown = Find<QListWidget>(form, "ListBox1")->item(0)->text();
     EXPECT_FALSE(shown.contains(QLatin1Char('\n')));
@@ -225,14 +216,13 @@ TEST_F(RecordsFormTest, AddEntryShowsTheTextAsItIsStored) {
 TEST_F(RecordsFormTest, CloseWritesTheListAndHides) {
     // Lone LF line ends on the way in, CR LF on the way out.
     ASSERT_TRUE(WriteAll(RecordsPath(), Cp1251(kFirst + "\n\n" + kThird + "\n")));
-    ErrorLog log;
-    TForm3 form(paths_, nullptr, log.Boxes());
+    TForm3 form(paths_, boxes_);
     form.ShowRecords();
     ASSERT_TRUE(form.isVisible());
     ASSERT_TRUE(form.close());
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(ReadAll(RecordsPath()), Cp1251(kFirst + "\r\n\r\n" + kThird + "\r\n"));
-    EXPECT_TRUE(log.reports.isEmpty());
+    EXPECT_TRUE(reports.isEmpty());
     // Hidden, not destroyed: showing again shows the same list.
     form.ShowRecords();
     EXPECT_TRUE(form.isVisible());
@@ -240,8 +230,7 @@ TEST_F(RecordsFormTest, CloseWritesTheListAndHides) {
 }
 
 TEST_F(RecordsFormTest, ButtonClosesLikeTheCloseBox) {
-    ErrorLog log;
-    TForm3 form(paths_, nullptr, log.Boxes());
+    TForm3 form(paths_, boxes_);
     Find<QListWidget>(form, "ListBox1")->addItem(kFirst);
     form.ShowRecords();
     QTest::mouseClick(Find<QPushButton>(form, "Button1"), Qt::LeftButton);
@@ -253,9 +242,8 @@ TEST_F(RecordsFormTest, ButtonClosesLikeTheCloseBox) {
 // neither write drops the other copy's win, and each list shows the file.
 TEST_F(RecordsFormTest, AWriteKeepsTheWinsAnotherCopyWroteMeanwhile) {
     ASSERT_TRUE(WriteAll(RecordsPath(), Cp1251(kFirst + "\r\n")));
-    ErrorLog log;
-    TForm3 mine(paths_, nullptr, log.Boxes());
-    TForm3 other(paths_, nullptr, log.Boxes());
+    TForm3 mine(paths_, boxes_);
+    TForm3 other(paths_, boxes_);
     const QString second = QStringLiteral("Петя - строк = 5, ходов = 20.");
     const QStringList all{kFirst, kThird, second};
     const QByteArray file = Cp1251(kFirst + "\r\n" + kThird + "\r\n" + second + "\r\n");
@@ -270,15 +258,14 @@ TEST_F(RecordsFormTest, AWriteKeepsTheWinsAnotherCopyWroteMeanwhile) {
     ASSERT_TRUE(other.close());
     EXPECT_EQ(ReadAll(RecordsPath()), file);
     EXPECT_EQ(other.Entries(), all);
-    EXPECT_TRUE(log.reports.isEmpty());
+    EXPECT_TRUE(reports.isEmpty());
 }
 
 TEST_F(RecordsFormTest, ShowsCentredOverTheMainWindowAndStaysPutWhenShownAgain) {
     QWidget main;
     main.setGeometry(120, 80, 352, 617);
     main.show();
-    ErrorLog log;
-    TForm3 form(paths_, &main, log.Boxes());
+    TForm3 form(paths_, boxes_, &main);
     form.ShowRecords();
     ASSERT_TRUE(form.isVisible());
     const QPoint offset = form.frameGeometry().center() - main.frameGeometry().center();
@@ -311,18 +298,17 @@ TEST_P(FailedWriteTest, KeepsTheWindowOpenAndTheEntry) {
     } else {
         ASSERT_TRUE(QDir(DataPath()).mkdir(QStringLiteral("champions.sav")));
     }
-    ErrorLog log;
-    TForm3 form(paths_, nullptr, log.Boxes());
-    const qsizetype reportsAtStart = log.reports.size();
+    TForm3 form(paths_, boxes_);
+    const qsizetype reportsAtStart = reports.size();
 
     form.AddEntry(kFirst);
-    EXPECT_EQ(log.reports.size(), reportsAtStart + 1);
+    EXPECT_EQ(reports.size(), reportsAtStart + 1);
     EXPECT_EQ(form.Entries(), QStringList{kFirst});
 
     form.ShowRecords();
     ASSERT_FALSE(form.close());
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(log.reports.size(), reportsAtStart + 2);
+    EXPECT_EQ(reports.size(), reportsAtStart + 2);
     EXPECT_EQ(form.Entries(), QStringList{kFirst});
 
     // Once the way is clear, the next close goes through and writes it.
@@ -334,7 +320,7 @@ TEST_P(FailedWriteTest, KeepsTheWindowOpenAndTheEntry) {
     ASSERT_TRUE(form.close());
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(ReadAll(RecordsPath()), Cp1251(kFirst + "\r\n"));
-    EXPECT_EQ(log.reports.size(), reportsAtStart + 2);
+    EXPECT_EQ(reports.size(), reportsAtStart + 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(, FailedWriteTest,

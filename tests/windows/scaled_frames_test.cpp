@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "storage/app_paths.h"
+#include "tests/support/fake_dialogs.h"
 #include "windows/help_form.h"
 #include "windows/records_form.h"
 
@@ -69,7 +70,9 @@ void ExpectFourLines(QWidget& window, QAbstractScrollArea* box) {
 TEST(ScaledFramesTest, RecordsListHasItsFourLines) {
     QTemporaryDir dir;
     const AppPaths paths(dir.path(), dir.path());
-    TForm3 form(paths);
+    testing::DialogLog log;
+    testing::FakeDialogs boxes(log);
+    TForm3 form(paths, boxes);
     ExpectFourLines(form, form.findChild<QAbstractScrollArea*>(QStringLiteral("ListBox1")));
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "secondary_windows.h"
+#include "tests/support/fake_dialogs.h"
 
 namespace tambly::testing {
 namespace {
@@ -22,7 +23,8 @@ TEST_P(SecondaryWindowKeysTest, EscapeClosesTheWindow) {
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Data")));
     const AppPaths paths(dir.path(), dir.path());
     DialogLog log;
-    const std::unique_ptr<QWidget> form = MakeSecondaryWindow(GetParam(), paths, log);
+    FakeDialogs boxes(log);
+    const std::unique_ptr<QWidget> form = MakeSecondaryWindow(GetParam(), paths, boxes);
     form->show();
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "storage/app_paths.h"
-#include "tests/support/fake_dialogs.h"
+#include "ui/dialogs.h"
 #include "windows/about_form.h"
 #include "windows/help_form.h"
 #include "windows/records_form.h"
@@ -19,12 +19,12 @@ namespace tambly::testing {
 enum class SecondaryWindow { Records, About, Help };
 
 // The window over `main`; the records window keeps its file where `paths`
-// says and tells `log` what it reports.
+// says and reports through `boxes`.
 inline std::unique_ptr<QWidget> MakeSecondaryWindow(SecondaryWindow which, const AppPaths& paths,
-                                                    DialogLog& log, QWidget* main = nullptr) {
+                                                    Dialogs& boxes, QWidget* main = nullptr) {
     switch (which) {
         case SecondaryWindow::Records:
-            return std::make_unique<TForm3>(paths, main, std::make_unique<FakeDialogs>(log));
+            return std::make_unique<TForm3>(paths, boxes, main);
         case SecondaryWindow::About:
             return std::make_unique<TForm4>(main);
         case SecondaryWindow::Help:
@@ -47,8 +47,8 @@ inline void ShowSecondaryWindow(SecondaryWindow which, QWidget* window) {
     }
 }
 
-inline const auto kEverySecondaryWindow = ::testing::Values(
-    SecondaryWindow::Records, SecondaryWindow::About, SecondaryWindow::Help);
+inline const auto kEverySecondaryWindow =
+    ::testing::Values(SecondaryWindow::Records, SecondaryWindow::About, SecondaryWindow::Help);
 
 inline const char* NameOf(SecondaryWindow which) {
     switch (which) {
@@ -61,7 +61,9 @@ inline const char* NameOf(SecondaryWindow which) {
     }
     return "Help";
 }
-inline void PrintTo(SecondaryWindow which, std::ostream* os) { *os << NameOf(which); }
+inline void PrintTo(SecondaryWindow which, std::ostream* os) {
+    *os << NameOf(which);
+}
 inline std::string SecondaryWindowName(const ::testing::TestParamInfo<SecondaryWindow>& info) {
     return NameOf(info.param);
 }

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "secondary_windows.h"
+#include "tests/support/fake_dialogs.h"
 
 namespace tambly::testing {
 namespace {
@@ -39,6 +40,7 @@ TEST_P(ShowOverMainTest, StaysOnTheScreenAndAsCentredAsItCan) {
     // folder that does not exist, and its reports are dropped.
     const AppPaths nowhere(QStringLiteral("no such folder"), QStringLiteral("no such folder"));
     DialogLog dropped;
+    FakeDialogs boxes(dropped);
     for (const MainPlace& place : places) {
         SCOPED_TRACE(place.name);
         QWidget main;
@@ -47,7 +49,7 @@ TEST_P(ShowOverMainTest, StaysOnTheScreenAndAsCentredAsItCan) {
         main.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
         const std::unique_ptr<QWidget> window =
-            MakeSecondaryWindow(GetParam(), nowhere, dropped, &main);
+            MakeSecondaryWindow(GetParam(), nowhere, boxes, &main);
         ShowSecondaryWindow(GetParam(), window.get());
         ASSERT_TRUE(window->isVisible());
 
