@@ -29,9 +29,9 @@ struct UndoEntry {
 // What the move search finds: whether any move exists and the last ordered
 // pair in search order, which is the pair the hint shows.
 struct MoveSearchResult {
-    bool Found = false;
-    TPoint A{};
-    TPoint B{};
+    bool found = false;
+    TPoint a{};
+    TPoint b{};
 };
 
 class Game {
