@@ -56,12 +56,16 @@ int RunGuardedLoop(TForm1& form1, TForm3& form3, bool* hung) {
     return RunMessageLoop(form1, form3);
 }
 
-// Each test in a fresh temporary folder, a portable copy's home.
+// Each test in a fresh temporary folder, a portable copy's home; what the
+// records window reports is kept apart from the main window's boxes.
 class EndOfProgramTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
     QTemporaryDir dir;
+    DialogLog recordDialogs;
+    FakeDialogs recordBoxes{recordDialogs};
+    const QStringList& recordErrors = recordDialogs.errors;
 };
 
 // How "Data/champions.sav" cannot be written, and whether "Data" appears
@@ -87,9 +91,6 @@ TEST_P(UnwritableRecordsTest, ExitWithTheRecordsWindowOpen) {
     dialogs.answer = false;  // "Отмена": leave without saving the game
     GameWindow game(dir.path(), dialogs);
     TForm1& form1 = game.form;
-    DialogLog recordDialogs;
-    const QStringList& recordErrors = recordDialogs.errors;
-    FakeDialogs recordBoxes(recordDialogs);
     TForm3 form3(game.paths, recordBoxes, &form1);
     QObject::connect(&form1, &TForm1::ShowRecordsRequested, &form3, &TForm3::ShowRecords);
     Find<QListWidget>(form3, "ListBox1")->addItem(kEntry);
@@ -150,9 +151,6 @@ TEST_F(EndOfProgramTest, RecordsAlreadyWrittenAreNotWrittenAgainAtTheEnd) {
     dialogs.answer = false;
     GameWindow game(dir.path(), dialogs);
     TForm1& form1 = game.form;
-    DialogLog recordDialogs;
-    const QStringList& recordErrors = recordDialogs.errors;
-    FakeDialogs recordBoxes(recordDialogs);
     TForm3 form3(game.paths, recordBoxes, &form1);
     form3.AddEntry(kEntry);
     // Taking the directory away now: a write at the end would fail loudly.
@@ -175,8 +173,6 @@ TEST_F(EndOfProgramTest, EndOfSessionWritesWithoutAsking) {
     DialogLog dialogs;  // a question would be answered "ОК" and save the game
     GameWindow game(dir.path(), dialogs);
     TForm1& form1 = game.form;
-    DialogLog recordDialogs;
-    FakeDialogs recordBoxes(recordDialogs);
     TForm3 form3(game.paths, recordBoxes, &form1);
     form3.AddEntry(kEntry);  // no "Data" yet: the entry is not on disk
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Data")));

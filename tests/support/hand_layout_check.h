@@ -1,16 +1,31 @@
 #pragma once
-// The check of a hand-laid-out window: each control, found by its object
-// name, where the layout puts it.
+// The checks of a hand-laid-out window: its own frame, and each control,
+// found by its object name, where the layout puts it.
 
 #include <gtest/gtest.h>
 
 #include <QPoint>
 #include <QSize>
+#include <QString>
 #include <QWidget>
 
 #include "tests/support/qt_printers.h"
 
 namespace tambly::testing {
+
+// A window of one fixed size, of the kind `type`, made hidden; of its window
+// flags, those in `on` are set and those in `off` are not.
+inline void ExpectFixedHiddenWindow(const QWidget& window, const QString& title, QSize size,
+                                    Qt::WindowType type, Qt::WindowFlags on = {},
+                                    Qt::WindowFlags off = {}) {
+    EXPECT_EQ(window.windowTitle(), title);
+    EXPECT_EQ(window.size(), size);
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_EQ(window.windowType(), type);
+    EXPECT_EQ(window.windowFlags() & on, on);
+    EXPECT_EQ(window.windowFlags() & off, Qt::WindowFlags());
+    EXPECT_FALSE(window.isVisible());
+}
 
 // A control of the layout: where it stands and its size, or an empty size for
 // a label sized to its text.

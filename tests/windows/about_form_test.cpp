@@ -31,11 +31,8 @@ struct CountedBeep : AlertSound {
 
 TEST(AboutFormTest, WindowIsAFixedToolWindow) {
     TForm4 form;
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("О программе"));
-    EXPECT_EQ(form.size(), QSize(396, 220));
-    EXPECT_EQ(form.minimumSize(), form.maximumSize());
-    EXPECT_EQ(form.windowType(), Qt::Tool);
-    EXPECT_FALSE(form.isVisible());
+    testing::ExpectFixedHiddenWindow(form, QStringLiteral("О программе"), QSize(396, 220),
+                                     Qt::Tool);
 }
 
 // Labels size themselves to their text (an empty size below); the rest have

@@ -22,15 +22,9 @@ using testing::Find;
 
 TEST(HelpFormTest, WindowHasAFixedFrameWithACloseBoxOnly) {
     TForm5 form;
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Справка"));
-    EXPECT_EQ(form.size(), QSize(321, 257));
-    EXPECT_EQ(form.minimumSize(), form.maximumSize());
-    const Qt::WindowFlags flags = form.windowFlags();
-    EXPECT_EQ(form.windowType(), Qt::Window);
-    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_FALSE(form.isVisible());
+    testing::ExpectFixedHiddenWindow(form, QStringLiteral("Справка"), QSize(321, 257), Qt::Window,
+                                     Qt::WindowCloseButtonHint,
+                                     Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
 }
 
 TEST(HelpFormTest, ControlsStandWhereTheyBelong) {

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "game/records_entry.h"
 #include "storage/records_file.h"
@@ -64,6 +65,16 @@ bool WriteAll(const QString& path, const QByteArray& bytes) {
            file.write(bytes) == bytes.size();
 }
 
+// Hands the next modal message box, once it is up, to `look`, then answers it.
+void AnswerTheNextBox(std::function<void(const QMessageBox&)> look) {
+    QTimer::singleShot(0, [look = std::move(look)] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            look(*box);
+            box->done(QMessageBox::Ok);
+        }
+    });
+}
+
 const QString kFirst = QStringLiteral("Игрок - строк = 12, ходов = 40.");
 const QString kThird = QStringLiteral("Маша - строк = 9, ходов = 31.");
 
@@ -89,11 +100,7 @@ class RecordsFormTest : public ::testing::Test {
 
 TEST_F(RecordsFormTest, WindowIsAFixedToolWindow) {
     TForm3 form(paths_, boxes_);
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Рекорды"));
-    EXPECT_EQ(form.size(), QSize(288, 216));
-    EXPECT_EQ(form.minimumSize(), form.maximumSize());
-    EXPECT_EQ(form.windowType(), Qt::Tool);
-    EXPECT_FALSE(form.isVisible());
+    testing::ExpectFixedHiddenWindow(form, QStringLiteral("Рекорды"), QSize(288, 216), Qt::Tool);
 }
 
 TEST_F(RecordsFormTest, ControlsStandWhereTheyBelong) {
@@ -154,12 +161,9 @@ TEST_F(RecordsFormTest, ReportIsAnErrorBoxWithTheApplicationTitle) {
     QApplication::setApplicationDisplayName(QStringLiteral("Тамбли 2.0 beta"));
     QString seenTitle = QStringLiteral("<no box>");
     QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
-    QTimer::singleShot(0, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            seenTitle = box->windowTitle();
-            seenIcon = box->icon();
-            box->done(QMessageBox::Ok);
-        }
+    AnswerTheNextBox([&](const QMessageBox& box) {
+        seenTitle = box.windowTitle();
+        seenIcon = box.icon();
     });
     MessageBoxDialogs boxes;
     TForm3 form(paths_, boxes);
@@ -176,12 +180,9 @@ TEST_F(RecordsFormTest, StartErrorBoxStandsWhereTheMainWindowWillBe) {
     main.setGeometry(300, 120, 352, 617);
     QWidget* boxParent = nullptr;
     QRect boxGeometry;
-    QTimer::singleShot(0, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            boxParent = box->parentWidget();
-            boxGeometry = box->geometry();
-            box->done(QMessageBox::Ok);
-        }
+    AnswerTheNextBox([&](const QMessageBox& box) {
+        boxParent = box.parentWidget();
+        boxGeometry = box.geometry();
     });
     MessageBoxDialogs boxes;
     TForm3 form(paths_, boxes, &main);

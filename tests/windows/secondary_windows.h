@@ -51,15 +51,8 @@ inline const auto kEverySecondaryWindow =
     ::testing::Values(SecondaryWindow::Records, SecondaryWindow::About, SecondaryWindow::Help);
 
 inline const char* NameOf(SecondaryWindow which) {
-    switch (which) {
-        case SecondaryWindow::Records:
-            return "Records";
-        case SecondaryWindow::About:
-            return "About";
-        case SecondaryWindow::Help:
-            break;
-    }
-    return "Help";
+    constexpr const char* kNames[] = {"Records", "About", "Help"};
+    return kNames[static_cast<int>(which)];
 }
 inline void PrintTo(SecondaryWindow which, std::ostream* os) {
     *os << NameOf(which);

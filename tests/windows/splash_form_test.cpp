@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "tests/support/find_control.h"
+#include "tests/support/hand_layout_check.h"
 #include "tests/support/qt_printers.h"
 #include "windows/splash_backdrop.h"
 
@@ -100,13 +101,8 @@ TEST(SplashFormTest, CreatedHiddenWithItsTimerRunning) {
 
 TEST(SplashFormTest, WindowIsABorderlessTopmostSkyBlueRectangle) {
     TForm2 splash;
-    EXPECT_EQ(splash.windowTitle(), QStringLiteral("Logo"));
-    EXPECT_EQ(splash.size(), QSize(500, 375));
-    EXPECT_EQ(splash.minimumSize(), splash.maximumSize());
-    const Qt::WindowFlags flags = splash.windowFlags();
-    EXPECT_TRUE(flags & Qt::FramelessWindowHint);
-    EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(splash.windowType(), Qt::Tool);
+    testing::ExpectFixedHiddenWindow(splash, QStringLiteral("Logo"), QSize(500, 375), Qt::Tool,
+                                     Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     EXPECT_EQ(splash.palette().color(QPalette::Window), QColor(166, 202, 240));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QPoint offset = splash.geometry().center() - screen.center();
