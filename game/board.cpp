@@ -74,7 +74,7 @@ BoardSnapshot Game::TakeSnapshot() const {
     BoardSnapshot snapshot;
     const int last = FindLastCell().Y;  // -1 for an empty Board: no lines
     for (int line = 1; line <= last; ++line) {
-        BoardSnapshot::Line& digits = snapshot.Lines.emplace_back();
+        BoardSnapshot::Line& digits = snapshot.lines.emplace_back();
         for (int column = 1; column <= kColumns; ++column)
             digits[column - 1] = Cells[column][line].Digit;
     }
@@ -85,11 +85,11 @@ BoardSnapshot Game::TakeSnapshot() const {
 
 void Game::RestoreSnapshot(const BoardSnapshot& snapshot) {
     StopAnimations();
-    const int count = static_cast<int>(std::min<std::size_t>(snapshot.Lines.size(), kLines));
+    const int count = static_cast<int>(std::min<std::size_t>(snapshot.lines.size(), kLines));
     for (int line = 1; line <= kLines; ++line)
         for (int column = 1; column <= kColumns; ++column)
             Cells[column][line].Digit =
-                line <= count ? snapshot.Lines[line - 1][column - 1] : std::int8_t{0};
+                line <= count ? snapshot.lines[line - 1][column - 1] : std::int8_t{0};
     MovesMade = snapshot.MovesMade;
     LinesWritten = snapshot.LinesWritten;
     UndoTop = 0;

@@ -17,7 +17,7 @@ struct BoardSnapshot {
 
     // Board lines 1, 2, ... up to the last line that holds a digit; none for an
     // empty Board. Never more than kLines.
-    std::vector<Line> Lines;
+    std::vector<Line> lines;
     std::int32_t MovesMade = 0;
     std::int32_t LinesWritten = 0;
 

@@ -4,6 +4,9 @@
 // writes them. The Board is drawn on the BoardCanvas, and the commands on
 // offer, the message, sound, records and dialogs are reached only through the
 // GameHost, both given at construction.
+//
+// The class has no game.cpp: each section below names the file of game/ that
+// holds it; the data and the arithmetic of positions are all here.
 
 #include <array>
 #include <cstdint>
@@ -26,9 +29,9 @@ struct UndoEntry {
 // What the move search finds: whether any move exists and the last ordered
 // pair in search order, which is the pair the hint shows.
 struct MoveSearchResult {
-    bool Found = false;
-    TPoint A{};
-    TPoint B{};
+    bool found = false;
+    TPoint a{};
+    TPoint b{};
 };
 
 class Game {
@@ -41,7 +44,7 @@ class Game {
 
     Game(GameHost& host, BoardCanvas& canvas);
 
-    // --- The Board and the game-wide state -------------------------------
+    // --- The Board and the game-wide state: board.cpp ---------------------
     // Cells[column][line], both 1-based; row and column 0 are never used.
     std::array<std::array<TPole, kLines + 1>, kColumns + 1> Cells{};
     TPoint LastCell{9, 3};
@@ -54,7 +57,7 @@ class Game {
     std::int32_t AnimFrame = 0;
     std::int32_t RemovedLineTop = 0;
 
-    // --- Journal and undo -------------------------------------------------
+    // --- Journal and undo: journal.cpp ------------------------------------
     TPointList MoveJournal;
     TPointList CandidateList;
     std::array<UndoEntry, kUndoCapacity + 1> UndoStack{};  // 1-based
@@ -64,7 +67,7 @@ class Game {
     bool BlinkRunning = false;
     bool SlideRunning = false;
 
-    // --- Positions (pure arithmetic, no range checks) ---------------------
+    // --- Positions (pure arithmetic, no range checks): here ---------------
     static constexpr std::int32_t CellToIndex(TPoint p) { return (p.Y - 1) * kColumns + p.X; }
     static constexpr TPoint IndexToCell(std::int32_t n) {
         const std::int32_t q = n / kColumns;
@@ -81,29 +84,30 @@ class Game {
     }
 
     int DigitAt(TPoint p) const { return IsOnBoard(p) ? Cells[p.X][p.Y].Digit : 0; }
+    // board.cpp
     TPoint FindLastCell() const;
     void NewBoard();
 
-    // --- Pairs ------------------------------------------------------------
+    // --- Pairs: pair_rule.cpp ---------------------------------------------
     bool IsPairMatch(TPoint a, TPoint b) const;
     bool AreNeighbours(TPoint a, TPoint b) const;
     void PickCell();
     void TryPair();
     void StartFeedback(bool cleared);
 
-    // --- Mouse protocol on the board image (pixel offsets in the image) ---
+    // --- Mouse protocol on the board image (pixel offsets): mouse.cpp -----
     void BoardMouseDown(int x, int y);
     void BoardMouseUp(int x, int y);
     bool BoardTakesClicks() const { return !BlinkRunning && !SlideRunning; }
 
-    // --- Blink (Timer1) ---------------------------------------------------
+    // --- Blink (Timer1): mouse.cpp, beside the clicks it answers ----------
     void Timer1Timer();
 
-    // --- Journal and undo -------------------------------------------------
+    // --- Journal and undo: journal.cpp ------------------------------------
     void Undo();
     void ResetJournal();
 
-    // --- Move search ------------------------------------------------------
+    // --- Move search: move_search.cpp -------------------------------------
     void SpeedButton1Click();
     void CheckMoves();
     std::int32_t CountMoves();
@@ -112,10 +116,10 @@ class Game {
     // CandidateList in the order an exhaustive pairwise search would.
     MoveSearchResult FindMoves();
 
-    // --- Rewrite ----------------------------------------------------------
+    // --- Rewrite: rewrite.cpp ---------------------------------------------
     void Rewrite();
 
-    // --- Refresh, line removal and win ------------------------------------
+    // --- Refresh, line removal and win: refresh.cpp -----------------------
     void RefreshBoard();
     void FindEmptyLine();
     void StartLineRemoval(std::int32_t line);
@@ -123,7 +127,7 @@ class Game {
     void ShiftLinesUp(std::int32_t line);
     void CheckWin();
 
-    // --- Drawing with the cell rules applied ------------------------------
+    // --- Drawing with the cell rules applied: board.cpp -------------------
     void DrawCell(TPoint p, Frame frame);
     void DrawSprite(TPoint p, Frame frame);
     void DrawBlinkFrame(TPoint p, int kind, int row);
@@ -143,11 +147,13 @@ class Game {
     void RestoreSnapshot(const BoardSnapshot& snapshot);
 
   private:
-    // Makes room for a new undo step of `entries` journal entries, forgetting
-    // the oldest steps first when the stack or the journal is full.
+    // journal.cpp. Makes room for a new undo step of `entries` journal
+    // entries, forgetting the oldest steps first when the stack or the
+    // journal is full.
     void MakeRoomForStep(int entries);
     void DropOldestStep();
     void CompactJournal();
+    // board.cpp
     void StopBlink();
     void StopSlide();
 

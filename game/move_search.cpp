@@ -28,8 +28,8 @@ void Game::SpeedButton1Click() {
 
 void Game::CheckMoves() {
     host_.SetRewriteEnabled(false);
-    const MoveSearchResult found = FindMoves();
-    if (!found.Found) {
+    const MoveSearchResult move = FindMoves();
+    if (!move.found) {
         host_.SetMessageColour(MessageColour::WindowText);
         host_.SetMessage("");
         host_.SetStatusText("");
@@ -38,8 +38,8 @@ void Game::CheckMoves() {
     }
     const std::int32_t n = CountMoves();
     if (n == 1) {
-        FirstPick = found.A;
-        SecondPick = found.B;
+        FirstPick = move.a;
+        SecondPick = move.b;
         AnimKind = HintColumn;
         AnimFrame = 0;
         host_.PlayCue(Cue::Hint);

@@ -22,10 +22,6 @@ class EndDialogs : public Dialogs {
     // Whether an error was reported since EndWithoutAPerson.
     bool ErrorsAtTheEnd() const { return errorsAtTheEnd_; }
 
-    // These dialogs for a window that keeps its own dialogs object; this
-    // object must outlive it.
-    std::unique_ptr<Dialogs> Share();
-
     void ShowInfo(QWidget* parent, const QString& text) override;
     void ShowError(QWidget* parent, const QString& text) override;
     bool Confirm(QWidget* parent, const QString& text) override;

@@ -7,6 +7,10 @@
 #include <optional>
 
 #include "app_identity.h"
+#include "program/command_line.h"
+#include "program/desktop_identity.h"
+#include "program/message_loop.h"
+#include "program/single_instance.h"
 #include "storage/app_paths.h"
 #include "storage/file_io.h"
 #include "storage/records_merge.h"
@@ -15,14 +19,10 @@
 #include "ui/message_boxes.h"
 #include "ui/sound_cues.h"
 #include "windows/about_form.h"
-#include "program/command_line.h"
-#include "program/desktop_identity.h"
 #include "program/end_dialogs.h"
 #include "windows/help_form.h"
 #include "windows/main_window.h"
-#include "program/message_loop.h"
 #include "windows/records_form.h"
-#include "program/single_instance.h"
 #include "windows/splash_form.h"
 
 int main(int argc, char* argv[]) {
@@ -76,7 +76,7 @@ int main(int argc, char* argv[]) {
     // the splash timer counts towards its first tick, and before the records
     // window, whose start may show an error box.
     tambly::SetUpWindowIdentity();
-    auto* form3 = new tambly::TForm3(paths, form1.get(), dialogs.Share());
+    auto* form3 = new tambly::TForm3(paths, dialogs, form1.get());
     auto* form4 = new tambly::TForm4(form1.get());
     auto* form5 = new tambly::TForm5(form1.get());
     // Said once, at the start: the player would otherwise learn it only from

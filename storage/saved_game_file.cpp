@@ -81,8 +81,8 @@ std::optional<BoardSnapshot::Line> ReadBoardLine(const QList<QByteArray>& lines,
 
 QByteArray FormatSavedGame(const BoardSnapshot& game) {
     QByteArray out;
-    out += QByteArray::number(static_cast<qsizetype>(game.Lines.size())) + "\r\n";
-    for (const auto& line : game.Lines) {
+    out += QByteArray::number(static_cast<qsizetype>(game.lines.size())) + "\r\n";
+    for (const auto& line : game.lines) {
         for (const std::int8_t digit : line) {
             Q_ASSERT(digit >= 0 && digit <= 9);
             out += static_cast<char>('0' + digit);
@@ -110,11 +110,11 @@ SavedGameParseResult ParseSavedGame(const QByteArray& text) {
     }
 
     BoardSnapshot game;
-    game.Lines.reserve(static_cast<std::size_t>(*count));
+    game.lines.reserve(static_cast<std::size_t>(*count));
     for (qsizetype k = 1; k <= *count; ++k) {
         const auto cells = ReadBoardLine(lines, k + 1, &result.error);
         if (!cells) return result;
-        game.Lines.push_back(*cells);
+        game.lines.push_back(*cells);
     }
 
     const qsizetype movesLine = *count + 2;

@@ -1,7 +1,7 @@
 #pragma once
-// What the game asks or tells the player in a modal box. The main window
-// talks to this interface only, so a test can answer without a person and the
-// program entry decides which boxes the player sees.
+// What the game asks or tells the player in a modal box. The windows talk to
+// this interface only, so a test can answer without a person and the program
+// entry decides which boxes the player sees.
 
 #include <QString>
 

@@ -25,7 +25,7 @@ bool AskConfirmation(QWidget* parent, const QString& text);
 QString AskText(QWidget* parent, const QString& caption, const QString& prompt,
                 const QString& initial);
 
-// The boxes above, as the main window's dialogs.
+// The boxes above, as the dialogs the program entry hands to every window.
 class MessageBoxDialogs : public Dialogs {
   public:
     void ShowInfo(QWidget* parent, const QString& text) override;

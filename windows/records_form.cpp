@@ -7,21 +7,18 @@
 
 #include "storage/records_file.h"
 #include "storage/records_merge.h"
-#include "ui/message_boxes.h"
 #include "windows/frame_on_top.h"
 #include "windows/hand_layout.h"
 #include "windows/show_over_main.h"
 
 namespace tambly {
 
-TForm3::TForm3(const AppPaths& paths, QWidget* mainWindow, std::unique_ptr<Dialogs> dialogs)
+TForm3::TForm3(const AppPaths& paths, Dialogs& dialogs, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Tool),
       mainWindow_(mainWindow),
       paths_(paths),
       recordsPath_(paths.File(GameFile::Records)),
-      dialogs_(std::move(dialogs)) {
-    if (!dialogs_) dialogs_ = std::make_unique<MessageBoxDialogs>();
-
+      dialogs_(dialogs) {
     // Closing only hides the window; an open records window must never keep
     // the game running after the main window has gone.
     SetUpSecondaryWindow(this, QStringLiteral("Рекорды"), QSize(288, 216));
@@ -58,7 +55,7 @@ void TForm3::FormCreate() {
     QString error;
     if (!ReadRecordsFile(recordsPath_, &entries, &error)) {
         // Start-up goes on with an empty list; the next write replaces the file.
-        dialogs_->ShowError(BoxParent(), error);
+        dialogs_.ShowError(BoxParent(), error);
         return;
     }
     ListBox1->addItems(entries);
@@ -80,7 +77,7 @@ bool TForm3::WriteList() {
     unwritten_ = !(paths_.MakeFolderFor(GameFile::Records, &error) &&
                    WriteRecordsMerged(recordsPath_, lastRead_, Entries(), &written, &error));
     if (unwritten_) {
-        dialogs_->ShowError(BoxParent(), error);
+        dialogs_.ShowError(BoxParent(), error);
         return false;
     }
     // Another copy of the game may have added wins meanwhile: the list shows

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-#include <memory>
 
 #include "storage/app_paths.h"
 #include "storage/records_file.h"
@@ -22,12 +21,11 @@ class TForm3 : public QWidget {
     Q_OBJECT
 
   public:
-    // Loads the records file at once (FormCreate) from where `paths` keeps it;
-    // `paths` outlives the window. `mainWindow` becomes the owner the window is
-    // centred over. The system's error text of a failed read or write goes to
-    // `dialogs`' error box (the real message boxes when null).
-    explicit TForm3(const AppPaths& paths, QWidget* mainWindow = nullptr,
-                    std::unique_ptr<Dialogs> dialogs = nullptr);
+    // Loads the records file at once (FormCreate) from where `paths` keeps it.
+    // The system's error text of a failed read or write goes to `dialogs`'
+    // error box; both outlive the window. `mainWindow` becomes the owner the
+    // window is centred over.
+    TForm3(const AppPaths& paths, Dialogs& dialogs, QWidget* mainWindow = nullptr);
     ~TForm3() override;
 
     // Appends one entry at the end of the list and writes the file straight
@@ -75,7 +73,7 @@ class TForm3 : public QWidget {
     bool unwritten_ = false;   // the list holds entries the file lacks
     bool showNewest_ = false;  // an entry was added that the player has not seen
     QStringList lastRead_;     // the file's entries when this copy last read or wrote it
-    std::unique_ptr<Dialogs> dialogs_;
+    Dialogs& dialogs_;
 };
 
 }  // namespace tambly

@@ -49,10 +49,10 @@ void Play(const BoardSnapshot& saved) {
     FUZZ_CHECK(g.MovesMade == saved.MovesMade && g.LinesWritten == saved.LinesWritten);
 
     const MoveSearchResult move = g.FindMoves();
-    if (move.Found) {
-        Click(g, move.A);
-        Click(g, move.B);
-        FUZZ_CHECK(g.Cells[move.A.X][move.A.Y].Digit == 0);
+    if (move.found) {
+        Click(g, move.a);
+        Click(g, move.b);
+        FUZZ_CHECK(g.Cells[move.a.X][move.a.Y].Digit == 0);
         FUZZ_CHECK(g.MovesMade == CounterPlus(saved.MovesMade, 1));
         FinishAnimations(g);
         CheckBoard(g);

@@ -58,7 +58,7 @@ TEST_F(GameTest, UndoDuringTheBlinkStopsItFirst) {
 TEST_F(GameTest, LoadEmptiesTheStackButNotTheJournal) {
     Cross({8, 3}, {9, 3});
     BoardSnapshot loaded;
-    loaded.Lines = {{1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 1, 1, 2, 1, 3, 1, 4, 1}};
+    loaded.lines = {{1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 1, 1, 2, 1, 3, 1, 4, 1}};
     loaded.MovesMade = 7;
     loaded.LinesWritten = 5;
     g.RestoreSnapshot(loaded);

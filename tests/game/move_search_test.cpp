@@ -104,9 +104,9 @@ TEST(MoveSearchDifferential, AgreesWithTheExhaustiveSearch) {
         slow.Cells = fast.Cells;
         const MoveSearchResult want = ExhaustiveSearch(slow);
         const MoveSearchResult got = fast.FindMoves();
-        ASSERT_EQ(got.Found, want.Found) << "board " << i;
-        ASSERT_EQ(got.A, want.A) << "board " << i;
-        ASSERT_EQ(got.B, want.B) << "board " << i;
+        ASSERT_EQ(got.found, want.found) << "board " << i;
+        ASSERT_EQ(got.a, want.a) << "board " << i;
+        ASSERT_EQ(got.b, want.b) << "board " << i;
         ASSERT_EQ(fast.CandidateList.Count, slow.CandidateList.Count) << "board " << i;
         for (int k = 1; k <= fast.CandidateList.Count; ++k)
             ASSERT_EQ(fast.CandidateList.Points[k], slow.CandidateList.Points[k]) << "board " << i;

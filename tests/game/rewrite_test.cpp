@@ -28,7 +28,7 @@ class RewriteTest : public GameTest {
 TEST_F(RewriteTest, CopiesAfterLastCellWithMarksPausesAndScore) {
     SetBoard(g, kTwentyDigitsNoMove);
     ASSERT_EQ(g.LastCell, (TPoint{9, 3}));
-    ASSERT_FALSE(g.FindMoves().Found);
+    ASSERT_FALSE(g.FindMoves().found);
     g.CandidateList.Clear();
     host.Clear();
     g.Rewrite();

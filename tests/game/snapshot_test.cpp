@@ -10,7 +10,7 @@ namespace {
 // The snapshot's lines as board text, '.' for empty cells.
 std::string LinesText(const BoardSnapshot& s) {
     std::string out;
-    for (const BoardSnapshot::Line& line : s.Lines) {
+    for (const BoardSnapshot::Line& line : s.lines) {
         for (const std::int8_t d : line) out += d == 0 ? '.' : static_cast<char>('0' + d);
         out += '\n';
     }
@@ -79,10 +79,10 @@ TEST_F(GameTest, RestoredSnapshotIsTheBoardItWasTakenFrom) {
 
 TEST_F(GameTest, RestoreIgnoresLinesPastTheBoard) {
     BoardSnapshot tooLong;
-    tooLong.Lines.assign(kLines + 1, {1, 1, 1, 1, 1, 1, 1, 1, 1});
-    tooLong.Lines.back() = {2, 2, 2, 2, 2, 2, 2, 2, 2};
+    tooLong.lines.assign(kLines + 1, {1, 1, 1, 1, 1, 1, 1, 1, 1});
+    tooLong.lines.back() = {2, 2, 2, 2, 2, 2, 2, 2, 2};
     g.RestoreSnapshot(tooLong);
-    EXPECT_EQ(g.TakeSnapshot().Lines.size(), static_cast<std::size_t>(kLines));
+    EXPECT_EQ(g.TakeSnapshot().lines.size(), static_cast<std::size_t>(kLines));
     EXPECT_EQ(g.LastCell, (TPoint{9, kLines}));
     EXPECT_EQ(g.Cells[9][kLines].Digit, 1);
 }

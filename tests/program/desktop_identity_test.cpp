@@ -3,56 +3,62 @@
 
 #include "program/desktop_identity.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
-#include <QtTest>
 #include <memory>
 
 #include "storage/app_paths.h"
+#include "tests/support/qt_printers.h"
 
-class DesktopIdentityTest : public QObject {
-    Q_OBJECT
+namespace tambly {
+namespace {
 
-  private slots:
-    void initTestCase() {
-        tambly::SetUpDesktopIdentity();
-        tambly::SetUpWindowIdentity();
-    }
-
-    void namesAreTheTitleAndTheApplicationId() {
-        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Тамбли 2.0 beta"));
-        // A display name would be appended to every caption.
-        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Тамбли 2.0 beta"));
-        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.tambly.Tambly"));
-        QCOMPARE(QGuiApplication::desktopFileName(), QLatin1String(tambly::kAppId));
-    }
-
-    // Up to 64 pixels; the desktop entry's icon serves larger views.
-    void windowIconHasEverySmallSize() {
-        const QIcon icon = QApplication::windowIcon();
-        QVERIFY(!icon.isNull());
-        for (const int size : {16, 32, 48, 64}) {
-            QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
-                     qPrintable(QString::number(size)));
-            QCOMPARE(icon.pixmap(size).size(), QSize(size, size));
-        }
-    }
-
-    // The name field of the win dialog is a line edit: its context menu is Qt's.
-    void lineEditContextMenuIsRussian() {
-        QLineEdit field;
-        const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
-        QStringList texts;
-        for (const QAction* action : menu->actions()) {
-            // The shortcut follows a tab.
-            if (!action->isSeparator()) texts << action->text().section(u'\t', 0, 0);
-        }
-        QVERIFY2(texts.contains(QStringLiteral("&Копировать")), qPrintable(texts.join(u'|')));
-        QVERIFY2(texts.contains(QStringLiteral("В&ставить")), qPrintable(texts.join(u'|')));
+class DesktopIdentityTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        // The tests' entry names the application with the title already: a
+        // name of no meaning first, so the one seen below is the set-up's.
+        QCoreApplication::setApplicationName(QStringLiteral("tambly_program_tests"));
+        SetUpDesktopIdentity();
+        SetUpWindowIdentity();
     }
 };
 
-QTEST_MAIN(DesktopIdentityTest)
-#include "desktop_identity_test.moc"
+TEST_F(DesktopIdentityTest, NamesAreTheTitleAndTheApplicationId) {
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Тамбли 2.0 beta"));
+    // A display name would be appended to every caption.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Тамбли 2.0 beta"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("io.github.tambly.Tambly"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QString::fromLatin1(kAppId));
+}
+
+// Up to 64 pixels; the desktop entry's icon serves larger views.
+TEST_F(DesktopIdentityTest, WindowIconHasEverySmallSize) {
+    const QIcon icon = QApplication::windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (const int size : {16, 32, 48, 64}) {
+        SCOPED_TRACE(size);
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
+        EXPECT_EQ(icon.pixmap(size).size(), QSize(size, size));
+    }
+}
+
+// The name field of the win dialog is a line edit: its context menu is Qt's.
+TEST_F(DesktopIdentityTest, LineEditContextMenuIsRussian) {
+    QLineEdit field;
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        // The shortcut follows a tab.
+        if (!action->isSeparator()) texts << action->text().section(u'\t', 0, 0);
+    }
+    EXPECT_TRUE(texts.contains(QStringLiteral("&Копировать"))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("В&ставить"))) << texts.join(u'|').toStdString();
+}
+
+}  // namespace
+}  // namespace tambly

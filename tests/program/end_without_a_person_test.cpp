@@ -96,7 +96,7 @@ TEST_P(EndWithoutAPersonTest, FailedWritesAreReportedWithoutABox) {
     testing::SilentOutput audio;
     GameSession session(paths, audio, dialogs);
     TForm1 form1(session, dialogs);
-    auto* form3 = new TForm3(paths, &form1, dialogs.Share());
+    auto* form3 = new TForm3(paths, dialogs, &form1);
     form3->AddEntry(QStringLiteral("Игрок - строк = 12, ходов = 40."));
     ASSERT_EQ(log.errors.size(), 1);  // the win could not be written
     log.errors.clear();

@@ -19,7 +19,7 @@ namespace tambly::test {
 inline BoardSnapshot LoopGame(int which) {
     BoardSnapshot game;
     // A full board, so that the file takes more than one write() call's time.
-    game.Lines.assign(kLines, which == 0 ? BoardSnapshot::Line{1, 2, 3, 4, 5, 6, 7, 8, 9}
+    game.lines.assign(kLines, which == 0 ? BoardSnapshot::Line{1, 2, 3, 4, 5, 6, 7, 8, 9}
                                          : BoardSnapshot::Line{9, 8, 7, 6, 5, 4, 3, 2, 1});
     game.MovesMade = which == 0 ? 111 : 222;
     game.LinesWritten = which == 0 ? 100 : 99;

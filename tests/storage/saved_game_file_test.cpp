@@ -14,7 +14,7 @@ using Line = BoardSnapshot::Line;
 
 BoardSnapshot NewGame() {
     BoardSnapshot game;
-    game.Lines = {Line{1, 2, 3, 4, 5, 6, 7, 8, 9}, Line{1, 1, 1, 2, 1, 3, 1, 4, 1},
+    game.lines = {Line{1, 2, 3, 4, 5, 6, 7, 8, 9}, Line{1, 1, 1, 2, 1, 3, 1, 4, 1},
                   Line{5, 1, 6, 1, 7, 1, 8, 1, 9}};
     game.MovesMade = 0;
     game.LinesWritten = 3;
@@ -27,7 +27,7 @@ BoardSnapshot FullGame() {
     for (int k = 0; k < kLines; ++k) {
         Line line{};
         for (int c = 0; c < 9; ++c) line[c] = static_cast<std::int8_t>((k * 7 + c * 3) % 10);
-        game.Lines.push_back(line);
+        game.lines.push_back(line);
     }
     game.MovesMade = 2147483647;
     game.LinesWritten = -2147483647 - 1;
@@ -35,7 +35,7 @@ BoardSnapshot FullGame() {
 }
 
 void ExpectSameGame(const BoardSnapshot& actual, const BoardSnapshot& expected) {
-    EXPECT_EQ(actual.Lines, expected.Lines);
+    EXPECT_EQ(actual.lines, expected.lines);
     EXPECT_EQ(actual.MovesMade, expected.MovesMade);
     EXPECT_EQ(actual.LinesWritten, expected.LinesWritten);
 }

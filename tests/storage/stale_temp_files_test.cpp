@@ -69,7 +69,7 @@ TEST(StaleTempFiles, AWriteRemovesOnlyItsOwnFilesLeftovers) {
     ASSERT_TRUE(heldElsewhere.holding());
 
     BoardSnapshot game;
-    game.Lines.assign(3, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    game.lines.assign(3, {1, 2, 3, 4, 5, 6, 7, 8, 9});
     QString error;
     ASSERT_TRUE(WriteSavedGameFile(at("digigts.sav"), game, &error)) << error.toStdString();
 
@@ -113,7 +113,7 @@ TEST(StaleTempFiles, ThePlayersOwnCopiesSurviveEverySave) {
     for (const QString& name : own) test::WriteBytes(dir.filePath(name), "the player's");
 
     BoardSnapshot game;
-    game.Lines.assign(3, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    game.lines.assign(3, {1, 2, 3, 4, 5, 6, 7, 8, 9});
     QString error;
     ASSERT_TRUE(WriteSavedGameFile(dir.filePath("digigts.sav"), game, &error))
         << error.toStdString();

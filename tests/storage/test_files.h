@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <string>
 
+#include "tests/support/qt_printers.h"
+
 namespace tambly::test {
 
 // A byte string literal whose embedded NULs are part of it.
@@ -61,11 +63,3 @@ class CurrentDirGuard {
 };
 
 }  // namespace tambly::test
-
-// Readable failure output for Qt strings.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-inline void PrintTo(const QByteArray& b, std::ostream* os) {
-    *os << '"' << QString::fromLatin1(b.toPercentEncoding(" ;=[]#$-+.,")).toStdString() << '"';
-}

@@ -32,7 +32,7 @@ struct Writer {
 
 BoardSnapshot BigGame() {
     BoardSnapshot game;
-    game.Lines.assign(kLines, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    game.lines.assign(kLines, {1, 2, 3, 4, 5, 6, 7, 8, 9});
     game.MovesMade = 321;
     game.LinesWritten = 100;
     return game;

@@ -1,16 +1,20 @@
 #pragma once
 // The main window of a portable copy in a temporary folder that holds the
-// game's "Data" folder, its boxes answered by FakeDialogs into `dialogs`.
+// game's "Data" folder, its boxes answered by FakeDialogs into `dialogs`:
+// hidden, or shown on the screen at its stored (here: default) size for tests
+// that look at what it draws.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 #include "tests/support/find_control.h"
 #include "tests/support/game_window.h"
+#include "tests/support/qt_printers.h"
 #include "ui/board_painter.h"
 #include "ui/board_view.h"
 
@@ -20,7 +24,7 @@ class MainWindowFixture : public ::testing::Test {
   protected:
     // Makes Data, and Data/Sound with an empty file for each of `cues`, then
     // the window (hidden) playing through `audio`.
-    void MakeWindow(std::unique_ptr<AudioOutput> audio,
+    void MakeWindow(std::unique_ptr<AudioOutput> audio = std::make_unique<SilentOutput>(),
                     std::initializer_list<const char*> cues = {}) {
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Data")));
@@ -33,6 +37,14 @@ class MainWindowFixture : public ::testing::Test {
         }
         game_ = std::make_unique<GameWindow>(dir.path(), dialogs, std::move(audio));
         form = &game_->form;
+    }
+
+    // The window, silent, shown and exposed.
+    void MakeShownWindow() {
+        MakeWindow();
+        if (::testing::Test::HasFatalFailure()) return;
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     }
 
     void TearDown() override {

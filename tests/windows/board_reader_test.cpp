@@ -60,7 +60,7 @@ TEST_F(BoardReaderTest, TheBoardIsATableOfTheWrittenLinesByNineColumns) {
 
     // A crossed-out digit and a cell after the last one written differ.
     BoardSnapshot snapshot;
-    snapshot.Lines.push_back(BoardSnapshot::Line{1, 0, 2, 0, 0, 0, 0, 0, 0});
+    snapshot.lines.push_back(BoardSnapshot::Line{1, 0, 2, 0, 0, 0, 0, 0, 0});
     snapshot.LinesWritten = 1;
     Rules().RestoreSnapshot(snapshot);
     EXPECT_EQ(Cells()->rowCount(), 1);

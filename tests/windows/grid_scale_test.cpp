@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "tests/support/find_control.h"
-#include "tests/support/shown_main_window.h"
+#include "tests/support/main_window_fixture.h"
 #include "ui/board_view.h"
 #include "windows/main_window.h"
 
@@ -41,10 +41,10 @@ std::vector<int> GridRuns(const QImage& image, QPoint from, QPoint to) {
     return ColourRuns(image, from, to, TForm1::kGridColour);
 }
 
-class GridScaleTest : public testing::ShownMainWindowFixture {
+class GridScaleTest : public testing::MainWindowFixture {
   protected:
     void SetUp() override {
-        ShownMainWindowFixture::SetUp();
+        MakeShownWindow();
         if (HasFatalFailure()) return;
         if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
             ASSERT_EQ(form->devicePixelRatioF(),

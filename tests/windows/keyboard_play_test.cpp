@@ -64,12 +64,12 @@ class KeyboardPlayTest : public testing::MainWindowFixture {
     void SetBoard(std::initializer_list<const char*> lines) {
         BoardSnapshot snapshot;
         for (const char* text : lines) {
-            BoardSnapshot::Line& line = snapshot.Lines.emplace_back();
+            BoardSnapshot::Line& line = snapshot.lines.emplace_back();
             line.fill(0);
             for (int i = 0; text[i] != '\0' && i < kColumns; ++i)
                 line[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(text[i] - '0');
         }
-        snapshot.LinesWritten = static_cast<std::int32_t>(snapshot.Lines.size());
+        snapshot.LinesWritten = static_cast<std::int32_t>(snapshot.lines.size());
         Rules().RestoreSnapshot(snapshot);
         QCoreApplication::processEvents();
     }
@@ -133,7 +133,7 @@ TEST_F(KeyboardPlayTest, KeysMoveTheCursorWithinTheLinesThatHoldDigits) {
 
 TEST_F(KeyboardPlayTest, PagesMoveByTheShownLinesAndTheViewFollowsTheCursor) {
     BoardSnapshot snapshot;
-    snapshot.Lines.assign(60, BoardSnapshot::Line{5, 5, 5, 5, 5, 5, 5, 5, 5});
+    snapshot.lines.assign(60, BoardSnapshot::Line{5, 5, 5, 5, 5, 5, 5, 5, 5});
     snapshot.LinesWritten = 60;
     Rules().RestoreSnapshot(snapshot);
     const int shown = (568 - 19) / kCellPitch;  // 21 whole lines
@@ -189,9 +189,9 @@ TEST_F(KeyboardPlayTest, APairOnOneLineThenKeysRefusedWhileItBlinks) {
 TEST_F(KeyboardPlayTest, APairAcrossLinesFarDownTheBoard) {
     // 4 ends line 40 and 6 starts line 41: neighbours in reading order.
     BoardSnapshot snapshot;
-    snapshot.Lines.assign(41, BoardSnapshot::Line{1, 2, 1, 2, 1, 2, 1, 2, 1});
-    snapshot.Lines[39][8] = 4;
-    snapshot.Lines[40] = BoardSnapshot::Line{6, 0, 0, 0, 0, 0, 0, 0, 0};
+    snapshot.lines.assign(41, BoardSnapshot::Line{1, 2, 1, 2, 1, 2, 1, 2, 1});
+    snapshot.lines[39][8] = 4;
+    snapshot.lines[40] = BoardSnapshot::Line{6, 0, 0, 0, 0, 0, 0, 0, 0};
     snapshot.LinesWritten = 41;
     Rules().RestoreSnapshot(snapshot);
 

@@ -12,14 +12,16 @@
 #include <QTest>
 #include <QtMath>
 
-#include "tests/support/shown_main_window.h"
+#include "tests/support/main_window_fixture.h"
 #include "windows/main_window.h"
 
 namespace tambly {
 namespace {
 
-class MenuBarScaleTest : public testing::ShownMainWindowFixture {
+class MenuBarScaleTest : public testing::MainWindowFixture {
   protected:
+    void SetUp() override { MakeShownWindow(); }
+
     // The device rows of the bar's bottom line: the lowest rows whose middle
     // pixel is not the bar's face.
     static QList<int> LineRows(const QImage& bar, QRgb face) {

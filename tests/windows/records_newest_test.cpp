@@ -12,6 +12,7 @@
 
 #include "storage/app_paths.h"
 #include "storage/records_file.h"
+#include "tests/support/fake_dialogs.h"
 #include "windows/records_form.h"
 
 namespace tambly {
@@ -33,7 +34,9 @@ TEST_P(RecordsNewestTest, ShowsTheNewEntry) {
     ASSERT_TRUE(WriteRecordsFile(paths.File(GameFile::Records), old, &error))
         << error.toStdString();
 
-    TForm3 form(paths);
+    testing::DialogLog log;
+    testing::FakeDialogs boxes(log);
+    TForm3 form(paths, boxes);
     auto* list = form.findChild<QListWidget*>(QStringLiteral("ListBox1"));
     ASSERT_NE(list, nullptr);
     const auto open = [&] {

@@ -3,17 +3,21 @@
 // by CMakeLists.txt): at 1.25 and 1.5 the box's inside used to cover its right
 // and bottom or its top line.
 
+#include <gtest/gtest.h>
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "storage/app_paths.h"
+#include "tests/support/fake_dialogs.h"
 #include "windows/help_form.h"
 #include "windows/records_form.h"
 
+namespace tambly {
 namespace {
 
 int Lightness(QRgb pixel) {
@@ -49,39 +53,33 @@ bool HasLine(const QImage& shot, const QRect& box, qreal ratio, Qt::Edge side, i
 }
 
 void ExpectFourLines(QWidget& window, QAbstractScrollArea* box) {
+    ASSERT_NE(box, nullptr);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QImage shot = window.grab().toImage();
     const qreal ratio = shot.devicePixelRatio();
     const int face = Lightness(window.palette().color(QPalette::Window).rgb());
     const QRect inWindow(box->mapTo(&window, QPoint(0, 0)), box->size());
     for (Qt::Edge side : {Qt::TopEdge, Qt::BottomEdge, Qt::LeftEdge, Qt::RightEdge}) {
-        QVERIFY2(HasLine(shot, inWindow, ratio, side, face),
-                 qPrintable(QStringLiteral("%1: no border line on side %2 at ratio %3")
-                                .arg(box->objectName())
-                                .arg(int(side))
-                                .arg(ratio)));
+        EXPECT_TRUE(HasLine(shot, inWindow, ratio, side, face))
+            << box->objectName().toStdString() << ": no border line on side " << int(side)
+            << " at ratio " << ratio;
     }
 }
 
+TEST(ScaledFramesTest, RecordsListHasItsFourLines) {
+    QTemporaryDir dir;
+    const AppPaths paths(dir.path(), dir.path());
+    testing::DialogLog log;
+    testing::FakeDialogs boxes(log);
+    TForm3 form(paths, boxes);
+    ExpectFourLines(form, form.findChild<QAbstractScrollArea*>(QStringLiteral("ListBox1")));
+}
+
+TEST(ScaledFramesTest, HelpTextHasItsFourLines) {
+    TForm5 form;
+    ExpectFourLines(form, form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1")));
+}
+
 }  // namespace
-
-class ScaledFramesTest : public QObject {
-    Q_OBJECT
-
-  private slots:
-    void recordsListHasItsFourLines() {
-        QTemporaryDir dir;
-        const tambly::AppPaths paths(dir.path(), dir.path());
-        tambly::TForm3 form(paths);
-        ExpectFourLines(form, form.findChild<QAbstractScrollArea*>(QStringLiteral("ListBox1")));
-    }
-
-    void helpTextHasItsFourLines() {
-        tambly::TForm5 form;
-        ExpectFourLines(form, form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1")));
-    }
-};
-
-QTEST_MAIN(ScaledFramesTest)
-#include "scaled_frames_test.moc"
+}  // namespace tambly

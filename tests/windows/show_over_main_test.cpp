@@ -1,98 +1,61 @@
 // The records, About and Help windows come up centred over the main window and
 // then moved the least needed to lie wholly on the screen's available area.
 
+#include <gtest/gtest.h>
+
 #include <QGuiApplication>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
+#include "secondary_windows.h"
 #include "tests/support/fake_dialogs.h"
-#include "windows/about_form.h"
-#include "windows/help_form.h"
-#include "windows/records_form.h"
 
+namespace tambly::testing {
 namespace {
 
-enum class Which { Records, About, Help };
+// Where the main window's frame stands, from the screen's available area.
+struct MainPlace {
+    const char* name;
+    std::function<QPoint(const QRect& area)> at;
+};
 
-// The records window reads and writes nothing here: its file is in a folder
-// that does not exist, and its reports are dropped.
-std::unique_ptr<QWidget> Make(Which which, QWidget* main) {
-    switch (which) {
-        case Which::Records: {
-            static tambly::testing::DialogLog dropped;
-            static const tambly::AppPaths nowhere(QStringLiteral("no such folder"),
-                                                  QStringLiteral("no such folder"));
-            return std::make_unique<tambly::TForm3>(
-                nowhere, main, std::make_unique<tambly::testing::FakeDialogs>(dropped));
-        }
-        case Which::About:
-            return std::make_unique<tambly::TForm4>(main);
-        case Which::Help:
-            return std::make_unique<tambly::TForm5>(main);
-    }
-    return nullptr;
-}
+class ShowOverMainTest : public ::testing::TestWithParam<SecondaryWindow> {};
 
-void Show(Which which, QWidget* window) {
-    switch (which) {
-        case Which::Records:
-            static_cast<tambly::TForm3*>(window)->ShowRecords();
-            break;
-        case Which::About:
-            static_cast<tambly::TForm4*>(window)->ShowAbout();
-            break;
-        case Which::Help:
-            static_cast<tambly::TForm5*>(window)->ShowHelp();
-            break;
-    }
-}
-
-}  // namespace
-
-Q_DECLARE_METATYPE(Which)
-
-class ShowOverMainTest : public QObject {
-    Q_OBJECT
-
-  private slots:
-    void staysOnTheScreenAndAsCentredAsItCan_data() {
-        QTest::addColumn<Which>("which");
-        QTest::addColumn<QPoint>("mainPlace");  // where the main window's frame stands
-        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        const QList<std::pair<const char*, QPoint>> places = {
-            {"default place", QPoint(10, 10)},
-            {"top-left corner", area.topLeft()},
-            {"partly off the top left", area.topLeft() - QPoint(200, 300)},
-            {"bottom-right corner", area.bottomRight() - QPoint(355, 620)},
-            {"partly off the bottom right", area.bottomRight() - QPoint(100, 150)},
-            {"middle", area.center() - QPoint(176, 308)},
-        };
-        const QList<std::pair<const char*, Which>> windows = {
-            {"records", Which::Records}, {"About", Which::About}, {"Help", Which::Help}};
-        for (const auto& [windowName, which] : windows) {
-            for (const auto& [placeName, place] : places) {
-                QTest::addRow("%s, %s", windowName, placeName) << which << place;
-            }
-        }
-    }
-    void staysOnTheScreenAndAsCentredAsItCan() {
-        QFETCH(Which, which);
-        QFETCH(QPoint, mainPlace);
+TEST_P(ShowOverMainTest, StaysOnTheScreenAndAsCentredAsItCan) {
+    const QList<MainPlace> places = {
+        {"default place", [](const QRect&) { return QPoint(10, 10); }},
+        {"top-left corner", [](const QRect& area) { return area.topLeft(); }},
+        {"partly off the top left",
+         [](const QRect& area) { return area.topLeft() - QPoint(200, 300); }},
+        {"bottom-right corner",
+         [](const QRect& area) { return area.bottomRight() - QPoint(355, 620); }},
+        {"partly off the bottom right",
+         [](const QRect& area) { return area.bottomRight() - QPoint(100, 150); }},
+        {"middle", [](const QRect& area) { return area.center() - QPoint(176, 308); }},
+    };
+    // The records window reads and writes nothing here: its file is in a
+    // folder that does not exist, and its reports are dropped.
+    const AppPaths nowhere(QStringLiteral("no such folder"), QStringLiteral("no such folder"));
+    DialogLog dropped;
+    FakeDialogs boxes(dropped);
+    for (const MainPlace& place : places) {
+        SCOPED_TRACE(place.name);
         QWidget main;
         main.resize(352, 617);
-        main.move(mainPlace);
+        main.move(place.at(QGuiApplication::primaryScreen()->availableGeometry()));
         main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
-        const std::unique_ptr<QWidget> window = Make(which, &main);
-        Show(which, window.get());
-        QVERIFY(window->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        const std::unique_ptr<QWidget> window =
+            MakeSecondaryWindow(GetParam(), nowhere, boxes, &main);
+        ShowSecondaryWindow(GetParam(), window.get());
+        ASSERT_TRUE(window->isVisible());
 
         const QRect area = main.screen()->availableGeometry();
         const QRect shown = window->frameGeometry();
-        QVERIFY2(area.contains(shown),
-                 qPrintable(QStringLiteral("at %1, %2").arg(shown.x()).arg(shown.y())));
+        EXPECT_TRUE(area.contains(shown)) << "at " << shown.x() << ", " << shown.y();
 
         // Centred over the main window where the screen allows, and pushed
         // only as far as needed where it does not.
@@ -103,14 +66,16 @@ class ShowOverMainTest : public QObject {
             std::clamp(wantedX, area.left(), area.left() + area.width() - shown.width());
         const int expectedY =
             std::clamp(wantedY, area.top(), area.top() + area.height() - shown.height());
-        QVERIFY2(std::abs(shown.x() - expectedX) <= 1 && std::abs(shown.y() - expectedY) <= 1,
-                 qPrintable(QStringLiteral("at %1, %2; expected %3, %4")
-                                .arg(shown.x())
-                                .arg(shown.y())
-                                .arg(expectedX)
-                                .arg(expectedY)));
+        EXPECT_LE(std::abs(shown.x() - expectedX), 1)
+            << "at " << shown.x() << ", " << shown.y() << "; expected " << expectedX << ", "
+            << expectedY;
+        EXPECT_LE(std::abs(shown.y() - expectedY), 1)
+            << "at " << shown.x() << ", " << shown.y() << "; expected " << expectedX << ", "
+            << expectedY;
     }
-};
+}
 
-QTEST_MAIN(ShowOverMainTest)
-#include "show_over_main_test.moc"
+INSTANTIATE_TEST_SUITE_P(, ShowOverMainTest, kEverySecondaryWindow, SecondaryWindowName);
+
+}  // namespace
+}  // namespace tambly::testing

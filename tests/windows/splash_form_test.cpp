@@ -4,20 +4,24 @@
 
 #include "windows/splash_form.h"
 
+#include <gtest/gtest.h>
+
 #include <QDialog>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include "tests/support/find_control.h"
+#include "tests/support/hand_layout_check.h"
+#include "tests/support/qt_printers.h"
 #include "windows/splash_backdrop.h"
 
-using tambly::TForm2;
-using tambly::testing::Find;
-
+namespace tambly {
 namespace {
+
+using testing::Find;
 
 const QColor kRed(200, 30, 30);
 
@@ -38,7 +42,7 @@ QImage TestLogo() {
 }
 
 // Reads the screen from what the test says it shows, and counts the reads.
-struct FakeScreen : tambly::ScreenGrabber {
+struct FakeScreen : ScreenGrabber {
     explicit FakeScreen(struct Outside& outside) : outside_(outside) {}
     QPixmap Grab(const QRect& area) override;
 
@@ -47,7 +51,7 @@ struct FakeScreen : tambly::ScreenGrabber {
 };
 
 // An empty screen, as where nothing can be read.
-struct NoScreen : tambly::ScreenGrabber {
+struct NoScreen : ScreenGrabber {
     QPixmap Grab(const QRect&) override { return {}; }
 };
 
@@ -85,100 +89,86 @@ int Distance(QRgb a, QRgb b) {
            std::abs(qBlue(a) - qBlue(b));
 }
 
-}  // namespace
+TEST(SplashFormTest, CreatedHiddenWithItsTimerRunning) {
+    Outside outside;
+    auto splash = outside.Make();
+    EXPECT_FALSE(splash->isVisible());
+    EXPECT_EQ(splash->SplashTicks, 0);
+    EXPECT_TRUE(Find<QTimer>(*splash, "Timer1")->isActive());
+    EXPECT_EQ(Find<QTimer>(*splash, "Timer1")->interval(), 500);
+    EXPECT_EQ(outside.mainShown, 0);
+}
 
-class SplashFormTest : public QObject {
-    Q_OBJECT
+TEST(SplashFormTest, WindowIsABorderlessTopmostSkyBlueRectangle) {
+    TForm2 splash;
+    testing::ExpectFixedHiddenWindow(splash, QStringLiteral("Logo"), QSize(500, 375), Qt::SplashScreen,
+                                     Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(splash.palette().color(QPalette::Window), QColor(166, 202, 240));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint offset = splash.geometry().center() - screen.center();
+    EXPECT_LE(offset.manhattanLength(), 2);
+}
 
-  private slots:
-    void createdHiddenWithItsTimerRunning() {
-        Outside outside;
-        auto splash = outside.Make();
-        QVERIFY(!splash->isVisible());
-        QCOMPARE(splash->SplashTicks, 0);
-        QVERIFY(Find<QTimer>(*splash, "Timer1")->isActive());
-        QCOMPARE(Find<QTimer>(*splash, "Timer1")->interval(), 500);
-        QCOMPARE(outside.mainShown, 0);
-    }
+TEST(SplashFormTest, LogoPictureHasTheWindowsSize) {
+    TForm2 splash(std::make_unique<NoScreen>());
+    EXPECT_TRUE(splash.Image1.isNull()) << "decoded only when the splash first appears";
+    splash.Timer1Timer();
+    EXPECT_EQ(splash.Image1.size(), QSize(500, 375));
+    EXPECT_TRUE(splash.Image1.hasAlphaChannel());
+}
 
-    void windowIsABorderlessTopmostSkyBlueRectangle() {
-        TForm2 splash;
-        QCOMPARE(splash.windowTitle(), QStringLiteral("Logo"));
-        QCOMPARE(splash.size(), QSize(500, 375));
-        QCOMPARE(splash.minimumSize(), splash.maximumSize());
-        const Qt::WindowFlags flags = splash.windowFlags();
-        QVERIFY(flags & Qt::FramelessWindowHint);
-        QVERIFY(flags & Qt::WindowStaysOnTopHint);
-        QCOMPARE(splash.windowType(), Qt::SplashScreen);
-        QCOMPARE(splash.palette().color(QPalette::Window), QColor(166, 202, 240));
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        const QPoint offset = splash.geometry().center() - screen.center();
-        QVERIFY(offset.manhattanLength() <= 2);
-    }
+TEST(SplashFormTest, LogoIsNeverDecodedWithTheOptionOff) {
+    TForm2 splash;
+    splash.SetShowLogo(false);
+    splash.Timer1Timer();
+    EXPECT_TRUE(splash.Image1.isNull());
+}
 
-    void logoPictureHasTheWindowsSize() {
-        TForm2 splash(std::make_unique<NoScreen>());
-        QVERIFY2(splash.Image1.isNull(), "decoded only when the splash first appears");
-        splash.Timer1Timer();
-        QCOMPARE(splash.Image1.size(), QSize(500, 375));
-        QVERIFY(splash.Image1.hasAlphaChannel());
-    }
+TEST(SplashFormTest, OptionOffShowsTheMainWindowAtTheFirstTickAndNeverTheLogo) {
+    Outside outside;
+    outside.showLogo = false;
+    auto splash = outside.Make();
+    splash->Timer1Timer();
+    EXPECT_EQ(outside.mainShown, 1);
+    EXPECT_FALSE(Find<QTimer>(*splash, "Timer1")->isActive());
+    EXPECT_FALSE(splash->isVisible());
+    EXPECT_EQ(splash->SplashTicks, 0);
+    EXPECT_EQ(outside.grabs, 0);
+    // A stray late tick changes nothing.
+    splash->Timer1Timer();
+    EXPECT_EQ(outside.mainShown, 1);
+    EXPECT_FALSE(splash->isVisible());
+}
 
-    void logoIsNeverDecodedWithTheOptionOff() {
-        TForm2 splash;
-        splash.SetShowLogo(false);
-        splash.Timer1Timer();
-        QVERIFY(splash.Image1.isNull());
-    }
-
-    void optionOffShowsTheMainWindowAtTheFirstTickAndNeverTheLogo() {
-        Outside outside;
-        outside.showLogo = false;
-        auto splash = outside.Make();
+TEST(SplashFormTest, OptionOnShowsTheLogoForSixTicksThenTheMainWindow) {
+    Outside outside;
+    auto splash = outside.Make();
+    for (int tick = 1; tick <= 5; ++tick) {
+        SCOPED_TRACE(tick);
         splash->Timer1Timer();
-        QCOMPARE(outside.mainShown, 1);
-        QVERIFY(!Find<QTimer>(*splash, "Timer1")->isActive());
-        QVERIFY(!splash->isVisible());
-        QCOMPARE(splash->SplashTicks, 0);
-        QCOMPARE(outside.grabs, 0);
-        // A stray late tick changes nothing.
-        splash->Timer1Timer();
-        QCOMPARE(outside.mainShown, 1);
-        QVERIFY(!splash->isVisible());
+        ASSERT_TRUE(splash->isVisible());
+        EXPECT_EQ(splash->SplashTicks, tick);
+        EXPECT_EQ(outside.mainShown, 0);
+        EXPECT_TRUE(Find<QTimer>(*splash, "Timer1")->isActive());
     }
+    splash->Timer1Timer();
+    EXPECT_EQ(splash->SplashTicks, 6);
+    EXPECT_EQ(outside.mainShown, 1);
+    EXPECT_TRUE(outside.splashVisibleWhenMainShown);  // no moment without a window
+    EXPECT_FALSE(splash->isVisible());
+    EXPECT_FALSE(Find<QTimer>(*splash, "Timer1")->isActive());
 
-    void optionOnShowsTheLogoForSixTicksThenTheMainWindow() {
-        Outside outside;
-        auto splash = outside.Make();
-        for (int tick = 1; tick <= 5; ++tick) {
-            splash->Timer1Timer();
-            QVERIFY2(splash->isVisible(), qPrintable(QStringLiteral("tick %1").arg(tick)));
-            QCOMPARE(splash->SplashTicks, tick);
-            QCOMPARE(outside.mainShown, 0);
-            QVERIFY(Find<QTimer>(*splash, "Timer1")->isActive());
-        }
-        splash->Timer1Timer();
-        QCOMPARE(splash->SplashTicks, 6);
-        QCOMPARE(outside.mainShown, 1);
-        QVERIFY(outside.splashVisibleWhenMainShown);  // no moment without a window
-        QVERIFY(!splash->isVisible());
-        QVERIFY(!Find<QTimer>(*splash, "Timer1")->isActive());
+    splash->Timer1Timer();
+    EXPECT_EQ(outside.mainShown, 1);
+    EXPECT_FALSE(splash->isVisible());
+    EXPECT_EQ(splash->SplashTicks, 6);
+}
 
-        splash->Timer1Timer();
-        QCOMPARE(outside.mainShown, 1);
-        QVERIFY(!splash->isVisible());
-        QCOMPARE(splash->SplashTicks, 6);
-    }
-
-    // An error box of the start is up before the first tick: neither the logo,
-    // which stays on top, nor the main window comes until it is answered.
-    void ticksWaitWhileABoxOfTheStartIsUp_data() {
-        QTest::addColumn<bool>("showLogo");
-        QTest::newRow("logo on") << true;
-        QTest::newRow("logo off") << false;
-    }
-    void ticksWaitWhileABoxOfTheStartIsUp() {
-        QFETCH(bool, showLogo);
+// An error box of the start is up before the first tick: neither the logo,
+// which stays on top, nor the main window comes until it is answered.
+TEST(SplashFormTest, TicksWaitWhileABoxOfTheStartIsUp) {
+    for (const bool showLogo : {true, false}) {
+        SCOPED_TRACE(showLogo ? "logo on" : "logo off");
         Outside outside;
         outside.showLogo = showLogo;
         auto splash = outside.Make();
@@ -186,95 +176,98 @@ class SplashFormTest : public QObject {
         box.setModal(true);
         box.show();
         for (int tick = 1; tick <= 8; ++tick) splash->Timer1Timer();
-        QVERIFY(!splash->isVisible());
-        QCOMPARE(splash->SplashTicks, 0);
-        QCOMPARE(outside.mainShown, 0);
+        EXPECT_FALSE(splash->isVisible());
+        EXPECT_EQ(splash->SplashTicks, 0);
+        EXPECT_EQ(outside.mainShown, 0);
 
         box.hide();
         splash->Timer1Timer();
-        QCOMPARE(splash->isVisible(), showLogo);
-        QCOMPARE(splash->SplashTicks, showLogo ? 1 : 0);
-        QCOMPARE(outside.mainShown, showLogo ? 0 : 1);
+        EXPECT_EQ(splash->isVisible(), showLogo);
+        EXPECT_EQ(splash->SplashTicks, showLogo ? 1 : 0);
+        EXPECT_EQ(outside.mainShown, showLogo ? 0 : 1);
     }
+}
 
-    void clicksAndCloseRequestsDoNotEndItEarly() {
+TEST(SplashFormTest, ClicksAndCloseRequestsDoNotEndItEarly) {
+    Outside outside;
+    auto splash = outside.Make();
+    splash->Timer1Timer();
+    QTest::mouseClick(splash.get(), Qt::LeftButton, {}, QPoint(250, 180));
+    EXPECT_FALSE(splash->close());
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(splash->SplashTicks, 1);
+    EXPECT_EQ(outside.mainShown, 0);
+}
+
+TEST(SplashFormTest, LogoIsBlendedOverTheScreenBehindTheWindow) {
+    Outside outside;
+    auto splash = outside.Make();
+    splash->Timer1Timer();
+    EXPECT_FALSE(splash->PaintsTranslucent());
+    EXPECT_EQ(outside.grabs, 1);
+    EXPECT_EQ(outside.grabbedArea, splash->geometry());
+
+    const QImage frame = splash->PaintedFrame().toImage();
+    ASSERT_EQ(frame.size(), QSize(500, 375));
+    EXPECT_EQ(QColor(frame.pixel(0, 0)), kRed);               // see-through
+    EXPECT_EQ(QColor(frame.pixel(2, 0)), QColor(0, 0, 255));  // opaque logo
+    const QRgb half = qRgb(227, 142, 142);                    // white at half over red
+    EXPECT_LE(Distance(frame.pixel(1, 0), half), 6);
+}
+
+TEST(SplashFormTest, LaterTicksReuseTheFirstCapture) {
+    Outside outside;
+    auto splash = outside.Make();
+    for (int tick = 1; tick <= 3; ++tick) {
+        splash->Timer1Timer();
+    }
+    EXPECT_EQ(outside.grabs, 1);
+    EXPECT_EQ(QColor(splash->PaintedFrame().toImage().pixel(0, 0)), kRed);
+}
+
+TEST(SplashFormTest, WithoutAUsableCaptureTheWindowTurnsTranslucent) {
+    struct Case {
+        const char* name;
+        QPixmap capture;
+        bool translucent;
+    };
+    QPixmap mostlyBlack = Solid(Qt::black);
+    {
+        QPainter painter(&mostlyBlack);
+        painter.fillRect(499, 374, 1, 1, Qt::white);
+    }
+    for (const Case& c : {
+             Case{"screen could not be read", QPixmap(), true},
+             Case{"all black", Solid(Qt::black), true},
+             Case{"a real desktop", Solid(kRed), false},
+             Case{"dark desktop with one bright pixel", mostlyBlack, false},
+         }) {
+        SCOPED_TRACE(c.name);
         Outside outside;
+        outside.capture = c.capture;
         auto splash = outside.Make();
         splash->Timer1Timer();
-        QTest::mouseClick(splash.get(), Qt::LeftButton, {}, QPoint(250, 180));
-        QVERIFY(!splash->close());
-        QVERIFY(splash->isVisible());
-        QCOMPARE(splash->SplashTicks, 1);
-        QCOMPARE(outside.mainShown, 0);
-    }
-
-    void logoIsBlendedOverTheScreenBehindTheWindow() {
-        Outside outside;
-        auto splash = outside.Make();
-        splash->Timer1Timer();
-        QVERIFY(!splash->PaintsTranslucent());
-        QCOMPARE(outside.grabs, 1);
-        QCOMPARE(outside.grabbedArea, splash->geometry());
-
-        const QImage frame = splash->PaintedFrame().toImage();
-        QCOMPARE(frame.size(), QSize(500, 375));
-        QCOMPARE(QColor(frame.pixel(0, 0)), kRed);               // see-through
-        QCOMPARE(QColor(frame.pixel(2, 0)), QColor(0, 0, 255));  // opaque logo
-        const QRgb half = qRgb(227, 142, 142);                   // white at half over red
-        QVERIFY(Distance(frame.pixel(1, 0), half) <= 6);
-    }
-
-    void laterTicksReuseTheFirstCapture() {
-        Outside outside;
-        auto splash = outside.Make();
-        for (int tick = 1; tick <= 3; ++tick) {
-            splash->Timer1Timer();
-        }
-        QCOMPARE(outside.grabs, 1);
-        QCOMPARE(QColor(splash->PaintedFrame().toImage().pixel(0, 0)), kRed);
-    }
-
-    void withoutAUsableCaptureTheWindowTurnsTranslucent_data() {
-        QTest::addColumn<QPixmap>("capture");
-        QTest::addColumn<bool>("translucent");
-        QTest::newRow("screen could not be read") << QPixmap() << true;
-        QTest::newRow("all black") << Solid(Qt::black) << true;
-        QTest::newRow("a real desktop") << Solid(kRed) << false;
-        QPixmap mostlyBlack = Solid(Qt::black);
-        {
-            QPainter painter(&mostlyBlack);
-            painter.fillRect(499, 374, 1, 1, Qt::white);
-        }
-        QTest::newRow("dark desktop with one bright pixel") << mostlyBlack << false;
-    }
-    void withoutAUsableCaptureTheWindowTurnsTranslucent() {
-        QFETCH(QPixmap, capture);
-        QFETCH(bool, translucent);
-        Outside outside;
-        outside.capture = capture;
-        auto splash = outside.Make();
-        splash->Timer1Timer();
-        QVERIFY(splash->isVisible());
-        QCOMPARE(splash->PaintsTranslucent(), translucent);
-        QCOMPARE(splash->testAttribute(Qt::WA_TranslucentBackground), translucent);
-        if (translucent) {
+        EXPECT_TRUE(splash->isVisible());
+        EXPECT_EQ(splash->PaintsTranslucent(), c.translucent);
+        EXPECT_EQ(splash->testAttribute(Qt::WA_TranslucentBackground), c.translucent);
+        if (c.translucent) {
             // The bare logo, alpha and all, for the window system to blend.
             const QImage frame = splash->PaintedFrame().toImage();
-            QCOMPARE(qAlpha(frame.pixel(0, 0)), 0);
-            QCOMPARE(qAlpha(frame.pixel(2, 0)), 255);
+            EXPECT_EQ(qAlpha(frame.pixel(0, 0)), 0);
+            EXPECT_EQ(qAlpha(frame.pixel(2, 0)), 255);
         }
     }
+}
 
-    void captureSmallerThanTheWindowLeavesTheRestSkyBlue() {
-        const QPixmap frame = tambly::ComposeOverBackdrop(Solid(kRed, QSize(100, 50)), QImage(),
-                                                          QSize(500, 375), QColor(166, 202, 240));
-        const QImage pixels = frame.toImage();
-        QCOMPARE(pixels.size(), QSize(500, 375));
-        QCOMPARE(QColor(pixels.pixel(99, 49)), kRed);
-        QCOMPARE(QColor(pixels.pixel(100, 49)), QColor(166, 202, 240));
-        QCOMPARE(QColor(pixels.pixel(0, 50)), QColor(166, 202, 240));
-    }
-};
+TEST(SplashFormTest, CaptureSmallerThanTheWindowLeavesTheRestSkyBlue) {
+    const QPixmap frame = ComposeOverBackdrop(Solid(kRed, QSize(100, 50)), QImage(),
+                                              QSize(500, 375), QColor(166, 202, 240));
+    const QImage pixels = frame.toImage();
+    ASSERT_EQ(pixels.size(), QSize(500, 375));
+    EXPECT_EQ(QColor(pixels.pixel(99, 49)), kRed);
+    EXPECT_EQ(QColor(pixels.pixel(100, 49)), QColor(166, 202, 240));
+    EXPECT_EQ(QColor(pixels.pixel(0, 50)), QColor(166, 202, 240));
+}
 
-QTEST_MAIN(SplashFormTest)
-#include "splash_form_test.moc"
+}  // namespace
+}  // namespace tambly

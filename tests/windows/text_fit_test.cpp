@@ -14,7 +14,7 @@
 
 #include "tests/support/find_control.h"
 #include "tests/support/game_window.h"
-#include "tests/support/shown_main_window.h"
+#include "tests/support/main_window_fixture.h"
 #include "ui/board_view.h"
 #include "ui/interface_font.h"
 #include "windows/main_window.h"
@@ -22,10 +22,10 @@
 namespace tambly {
 namespace {
 
-class TextFitTest : public testing::ShownMainWindowFixture {
+class TextFitTest : public testing::MainWindowFixture {
   protected:
     void SetUp() override {
-        ShownMainWindowFixture::SetUp();
+        MakeShownWindow();
         if (HasFatalFailure()) return;
         ASSERT_EQ(form->size(), QSize(352, 617));
     }

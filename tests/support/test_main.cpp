@@ -1,6 +1,7 @@
-// Test entry for the windows: a QApplication (widgets need more than a
-// QGuiApplication) with the game's title, on the offscreen platform unless the
-// environment asks for another one.
+// The entry of every test that needs a running Qt application (widgets, fonts,
+// images, timers): a QApplication, since widgets need more than a
+// QGuiApplication, named with the game's title, on the offscreen platform
+// unless the environment asks for another one.
 #include <gtest/gtest.h>
 
 #include <QApplication>
