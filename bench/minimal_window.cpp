@@ -1,4 +1,4 @@
-// The yardstick for the game's start-up time and memory: the smallest Qt Widgets
+// The yardstick for the game's start-up cost, time and memory: the smallest Qt Widgets
 // program that shows what every real window shows, a menu, a label and a button
 // with text (a window without text would skip the font machinery altogether).
 

@@ -1,6 +1,7 @@
 // Drawing cost of the board at scales 1 and 3: the rules' full redraw of a
 // board holding 900 digits into the board scene, the same with the repaint of
-// the lines on screen that it causes, and one blink frame of a pair.
+// the lines on screen that it causes, a new board's first drawing, the art
+// the start makes, and one blink frame of a pair.
 
 #include <benchmark/benchmark.h>
 
@@ -71,6 +72,28 @@ void BM_FullRedrawOnScreen(benchmark::State& state) {
     }
 }
 
+// A new game's board drawn on a scene nothing was drawn on yet, as at the
+// start: every cell and every grid line between them changes.
+void BM_FirstDraw(benchmark::State& state) {
+    for (auto _ : state) {
+        Board b;
+        b.game.NewBoard();
+        b.game.RefreshBoard();
+        benchmark::DoNotOptimize(b.scene.TakeChanged());
+    }
+}
+
+// The board's art at the screen's scale as the start makes it: the cell
+// strip read, the digits rendered, and the two frames a new board shows.
+void BM_ArtAtStart(benchmark::State& state) {
+    const qreal scale = static_cast<qreal>(state.range(0));
+    for (auto _ : state) {
+        const BoardArt art = BoardArt::FromResources(scale);
+        benchmark::DoNotOptimize(art.Sprite(EmptyFrame, 0, 0));
+        benchmark::DoNotOptimize(art.Sprite(NormalFrame, 0, 0));
+    }
+}
+
 void BM_BlinkFrame(benchmark::State& state) {
     Board b;
     Game& g = b.game;
@@ -89,6 +112,8 @@ void BM_BlinkFrame(benchmark::State& state) {
 
 BENCHMARK(BM_RefreshBoardFull)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRedrawOnScreen)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FirstDraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ArtAtStart)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BlinkFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,23 +1,32 @@
 #!/usr/bin/env python3
-"""Start-up time and resident memory of the game against a minimal Qt Widgets
-program with a menu, a label and a button (bench/minimal_window.cpp), in one run
-under a private Xvfb on a free display, at scales 1, 2 and 3.
+"""Start-up cost, time and resident memory of the game against a minimal Qt
+Widgets program with a menu, a label and a button (bench/minimal_window.cpp),
+in one run under a private Xvfb on a free display, at scales 1, 2 and 3.
 
-The time is from starting the program to the X server mapping its first window,
-seen through xev on the root window. The game's own time leaves out the splash
-timer's first tick (500 ms), which is what puts the main window on screen.
-Memory is the resident set half a second after that first window, and the
-peak resident set (VmHWM) after a game played by real key presses on the
-board through two rewrites and a line removal (PLAY below), against the
-minimal program's own peak.
+The two programs take turns, run after run, so that whatever else the machine
+does meanwhile weighs on both alike. For each run:
+- CPU time: user plus system time of all the program's threads, as the kernel
+  accounts it when the program ends (wait4), killed 0.7 s after the X server
+  mapped its first window. It counts all the work of the start, whether done
+  before the window shows or while the game waits for its splash timer, and
+  load on the machine changes it much less than it changes a wall-clock time.
+  Reported as the median of the runs, with the spread, and the game's median
+  over the minimal program's.
+- Time to the first window: from starting the program to the X server mapping
+  its first window, seen through xev on the root window; the game's own time
+  leaves out the splash timer's first tick (500 ms), which is what puts the
+  main window on screen. Each program's best run stands for it: on a shared
+  machine whatever else runs only ever adds to a wall-clock time. The medians
+  are printed beside the best times.
+- Memory: the resident set half a second after the first window (median).
+Then once for each program and scale the peak resident set (VmHWM), the game's
+after a game played by real key presses on the board through two rewrites and
+a line removal (PLAY below), against the minimal program's own peak. Last, at
+scale 1, the game left alone for 20 s after its window showed: the CPU time
+and the context switches of all its threads over that time, both of which
+should stay at zero.
 
-Each program's time is the best of its runs: on a shared machine whatever else
-runs only ever adds to a start-up, never takes from it. Six runs of this script
-on one build gave a ratio of medians from 1.10 to 1.35 and a ratio of best times
-from 1.15 to 1.21. The medians are printed beside the best times. Memory varies
-little; it is the median.
-
-Usage: bench/startup.py <build dir> [runs]
+Usage: bench/startup.py <build dir> [runs]   (9 runs by default)
 """
 
 import os
@@ -32,6 +41,9 @@ import threading
 import time
 
 SPLASH_FIRST_TICK_MS = 500
+MEMORY_AFTER_WINDOW_S = 0.5
+CPU_AFTER_WINDOW_S = 0.7
+IDLE_S = 20
 WAIT_LIMIT_S = 30  # for one window; a program that takes longer is reported as hung
 SCALES = ("1", "2", "3")  # QT_SCALE_FACTOR: memory grows with the square of the scale
 
@@ -151,8 +163,19 @@ def peak_after_play(command, cwd, env, watcher, plays):
         time.sleep(0.2)
 
 
+def cpu_ms(usage):
+    return (usage.ru_utime + usage.ru_stime) * 1000
+
+
+def scale_env(display, scale):
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=scale)
+    env.pop("WAYLAND_DISPLAY", None)
+    return env
+
+
 def measure_once(watcher, command, cwd, env):
-    """Milliseconds to the first window and KiB resident after it."""
+    """Milliseconds to the first window, KiB resident half a second after it,
+    and milliseconds of CPU time until CPU_AFTER_WINDOW_S after it."""
     watcher.drain()
     start = time.monotonic_ns()
     proc = subprocess.Popen(command, cwd=cwd, env=env,
@@ -162,19 +185,57 @@ def measure_once(watcher, command, cwd, env):
     except queue.Empty:
         proc.kill()
         sys.exit(f"{command[0]}: no window within {WAIT_LIMIT_S} s")
-    time.sleep(0.5)
+    time.sleep(max(0.0, mapped / 1e9 + MEMORY_AFTER_WINDOW_S - time.monotonic()))
     memory = resident_kib(proc.pid)
+    time.sleep(max(0.0, mapped / 1e9 + CPU_AFTER_WINDOW_S - time.monotonic()))
+    # SIGKILL: the program does no work of its own to end, and the kernel's
+    # account of its threads is complete once it is reaped.
     proc.send_signal(signal.SIGKILL)
-    proc.wait()
+    _, status, usage = os.wait4(proc.pid, 0)
+    proc.returncode = os.waitstatus_to_exitcode(status)
     time.sleep(0.2)
-    return (mapped - start) / 1e6, memory
+    return (mapped - start) / 1e6, memory, cpu_ms(usage)
+
+
+def thread_counters(pid):
+    """CPU milliseconds and context switches (voluntary and not) over all threads."""
+    ticks = os.sysconf("SC_CLK_TCK")
+    cpu = switches = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        with open(f"/proc/{pid}/task/{task}/stat") as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+        cpu += (int(fields[11]) + int(fields[12])) * 1000 // ticks  # utime, stime
+        with open(f"/proc/{pid}/task/{task}/status") as status:
+            for line in status:
+                if line.startswith(("voluntary_ctxt_switches:", "nonvoluntary_ctxt_switches:")):
+                    switches += int(line.split()[1])
+    return cpu, switches
+
+
+def idle_counters(command, cwd, env, watcher):
+    """CPU milliseconds and context switches of the game left alone for IDLE_S,
+    from a second after its window showed."""
+    watcher.drain()
+    proc = subprocess.Popen(command, cwd=cwd, env=env,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        watcher.next_map()
+        time.sleep(1.0)
+        cpu, switches = thread_counters(proc.pid)
+        time.sleep(IDLE_S)
+        cpu_after, switches_after = thread_counters(proc.pid)
+        return cpu_after - cpu, switches_after - switches
+    finally:
+        proc.kill()
+        proc.wait()
+        time.sleep(0.2)
 
 
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     build = os.path.abspath(sys.argv[1])
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 9
     source = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
     work = tempfile.mkdtemp()
@@ -188,45 +249,54 @@ def main():
         shutil.copytree(os.path.join(source, "Data"), os.path.join(work, "Data"))
         watcher = MapWatcher(display)
 
-        # The two programs take turns, so that whatever else the machine does
-        # meanwhile weighs on both alike; medians of the runs.
         commands = {"minimal": [os.path.join(build, "bench", "minimal_window")],
                     "game": [os.path.join(work, "tambly")]}
-        results = {}
+        samples = {}
         peaks = {}
         for scale in SCALES:
-            env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=scale)
-            env.pop("WAYLAND_DISPLAY", None)
-            samples = {name: [] for name in commands}
+            env = scale_env(display, scale)
+            for name in commands:
+                samples[(name, scale)] = []
             for _ in range(runs):
                 for name, command in commands.items():
-                    samples[name].append(measure_once(watcher, command, work, env))
-            for name, pairs in samples.items():
-                results[(name, scale)] = (min(p[0] for p in pairs),
-                                          statistics.median(p[0] for p in pairs),
-                                          statistics.median(p[1] for p in pairs))
+                    samples[(name, scale)].append(measure_once(watcher, command, work, env))
             for name, command in commands.items():
                 peaks[(name, scale)] = peak_after_play(command, work, env, watcher, name == "game")
+        idle_cpu, idle_switches = idle_counters(commands["game"], work, scale_env(display, "1"),
+                                                watcher)
 
-        print(f"{runs} runs each on display {display}; time: best (median), memory: median")
+        print(f"{runs} runs of each program, taking turns, on display {display}")
+        print(f"CPU time until {CPU_AFTER_WINDOW_S} s after the first window, "
+              "median (lowest to highest):")
+        for scale in SCALES:
+            cpu = {name: sorted(run[2] for run in samples[(name, scale)]) for name in commands}
+            middle = {name: statistics.median(times) for name, times in cpu.items()}
+            print(f"  scale {scale}  Тамбли {middle['game']:6.1f} ms "
+                  f"({cpu['game'][0]:.1f} to {cpu['game'][-1]:.1f}), minimal program "
+                  f"{middle['minimal']:6.1f} ms ({cpu['minimal'][0]:.1f} to {cpu['minimal'][-1]:.1f})"
+                  f": {middle['game'] / middle['minimal']:.2f} x")
+        print("Time to the first window, best (median), and resident memory (median):")
         for scale in SCALES:
             for name, label in (("minimal", "minimal Qt Widgets program"), ("game", "Тамбли (splash off)")):
-                best, middle, kib = results[(name, scale)]
-                print(f"  scale {scale}  {label:28} first window {best:6.1f} ms ({middle:6.1f} ms)"
-                      f"   resident {kib:6d} KiB")
-        minimal = results[("minimal", "1")]
-        game = results[("game", "1")]
-        own_best = game[0] - SPLASH_FIRST_TICK_MS
-        own_median = game[1] - SPLASH_FIRST_TICK_MS
-        print(f"own start-up (first tick left out): {own_best:.1f} ms, "
-              f"{own_best / minimal[0]:.2f} x the minimal program "
-              f"(medians: {own_median:.1f} ms, {own_median / minimal[1]:.2f} x)")
+                times = [run[0] for run in samples[(name, scale)]]
+                kib = statistics.median(run[1] for run in samples[(name, scale)])
+                print(f"  scale {scale}  {label:28} first window {min(times):6.1f} ms "
+                      f"({statistics.median(times):6.1f} ms)   resident {kib:8.0f} KiB")
+        minimal = [run[0] for run in samples[("minimal", "1")]]
+        own = [run[0] - SPLASH_FIRST_TICK_MS for run in samples[("game", "1")]]
+        print(f"own start-up at scale 1 (first tick left out): {min(own):.1f} ms, "
+              f"{min(own) / min(minimal):.2f} x the minimal program "
+              f"(medians: {statistics.median(own):.1f} ms, "
+              f"{statistics.median(own) / statistics.median(minimal):.2f} x)")
         for scale in SCALES:
-            ratio = results[("game", scale)][2] / results[("minimal", scale)][2]
+            ratio = (statistics.median(run[1] for run in samples[("game", scale)]) /
+                     statistics.median(run[1] for run in samples[("minimal", scale)]))
             peak = peaks[("game", scale)] / peaks[("minimal", scale)]
             print(f"resident memory at scale {scale}: {ratio:.2f} x the minimal program; "
                   f"peak after two rewrites and a line removal {peaks[('game', scale)]} KiB, "
                   f"{peak:.2f} x the minimal program's peak {peaks[('minimal', scale)]} KiB")
+        print(f"the game idle for {IDLE_S} s at scale 1: {idle_cpu} ms of CPU time, "
+              f"{idle_switches} context switches")
     finally:
         if watcher:
             watcher.stop()

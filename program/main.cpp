@@ -1,6 +1,7 @@
 // The program entry: --help and --version, the application title and desktop
-// identity, the paths, the game session and the five windows created hidden in
-// their order, and the message loop. The splash timer shows the main window.
+// identity, the paths, the game session, the windows created hidden in their
+// order (the About and Help windows wait for their first showing), and the
+// message loop. The splash timer shows the main window.
 
 #include <QApplication>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "app_identity.h"
 #include "program/command_line.h"
 #include "program/desktop_identity.h"
+#include "program/end_dialogs.h"
 #include "program/message_loop.h"
 #include "program/single_instance.h"
 #include "storage/app_paths.h"
@@ -19,11 +21,26 @@
 #include "ui/message_boxes.h"
 #include "ui/sound_cues.h"
 #include "windows/about_form.h"
-#include "program/end_dialogs.h"
 #include "windows/help_form.h"
 #include "windows/main_window.h"
 #include "windows/records_form.h"
 #include "windows/splash_form.h"
+
+namespace {
+
+// Connects the main window's `request` to `show` on a window of type Window,
+// made at the first request as a child of the main window, which deletes it.
+template <typename Window>
+void MakeOnFirstRequest(tambly::TForm1& mainWindow, void (tambly::TForm1::*request)(),
+                        void (Window::*show)()) {
+    QObject::connect(&mainWindow, request, &mainWindow,
+                     [&mainWindow, show, window = static_cast<Window*>(nullptr)]() mutable {
+                         if (window == nullptr) window = new Window(&mainWindow);
+                         (window->*show)();
+                     });
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     if (const std::optional<int> status = tambly::AnswerCommandLine(argc, argv)) return *status;
@@ -77,8 +94,6 @@ int main(int argc, char* argv[]) {
     // window, whose start may show an error box.
     tambly::SetUpWindowIdentity();
     auto* form3 = new tambly::TForm3(paths, dialogs, form1.get());
-    auto* form4 = new tambly::TForm4(form1.get());
-    auto* form5 = new tambly::TForm5(form1.get());
     // Said once, at the start: the player would otherwise learn it only from
     // the first save, and wonder where the sounds and the records went.
     if (!paths.PortableDataRefusal().isEmpty()) {
@@ -91,10 +106,12 @@ int main(int argc, char* argv[]) {
                      &tambly::TForm3::AddEntry);
     QObject::connect(form1.get(), &tambly::TForm1::ShowRecordsRequested, form3,
                      &tambly::TForm3::ShowRecords);
-    QObject::connect(form1.get(), &tambly::TForm1::ShowAboutRequested, form4,
-                     &tambly::TForm4::ShowAbout);
-    QObject::connect(form1.get(), &tambly::TForm1::ShowHelpRequested, form5,
-                     &tambly::TForm5::ShowHelp);
+    // Most games never open the About and Help windows: each is made when
+    // the player first asks for it and then kept, hidden between showings.
+    MakeOnFirstRequest<tambly::TForm4>(*form1, &tambly::TForm1::ShowAboutRequested,
+                                       &tambly::TForm4::ShowAbout);
+    MakeOnFirstRequest<tambly::TForm5>(*form1, &tambly::TForm1::ShowHelpRequested,
+                                       &tambly::TForm5::ShowHelp);
     QObject::connect(&instance, &tambly::SingleInstance::FrontRequested, form1.get(),
                      [&form1] { tambly::BringToFront(form1.get()); });
 

@@ -85,42 +85,36 @@ BoardArt::BoardArt(const QImage& cellStrip, const QImage& blinkSheet, qreal devi
     : dpr_(devicePixelRatio > 0 ? devicePixelRatio : 1.0),
       lineWidth_(std::max(1, static_cast<int>(std::floor(dpr_)))),
       narrowestCell_(static_cast<int>(std::floor(kCellPitch * dpr_))),
+      stripScale_(ArtScale(cellStrip)),
+      strip_(FlattenOnWhite(cellStrip, kStripWidth * stripScale_, kFrameSize * stripScale_)),
       blinkSheet_(blinkSheet),
       digitFont_(MakeDigitFont()) {
-    const int stripScale = ArtScale(cellStrip);
-    const int stripFrame = kFrameSize * stripScale;
-    const QImage strip = FlattenOnWhite(cellStrip, kStripWidth * stripScale, stripFrame);
-    for (int k = 0; k < static_cast<int>(strip_.size()); ++k) {
-        strip_[static_cast<std::size_t>(k)] = MakeSizedFrames(
-            strip.copy(k * stripFrame, 0, stripFrame, stripFrame), stripScale, false);
-    }
     RenderGlyphs();
 }
 
 BoardArt BoardArt::FromResources(qreal devicePixelRatio) {
-    return BoardArt(ArtForRatio(QStringLiteral(":/images/cell_strip.png"), devicePixelRatio),
-                    ArtForRatio(QStringLiteral(":/images/blink_sheet.png"), devicePixelRatio),
-                    devicePixelRatio);
+    // The blink sheet is read with its frames, at the first blink.
+    BoardArt art(ArtForRatio(QStringLiteral(":/images/cell_strip.png"), devicePixelRatio), QImage(),
+                 devicePixelRatio);
+    art.blinkSheetPath_ = QStringLiteral(":/images/blink_sheet.png");
+    return art;
 }
 
-BoardArt::SizedFrames BoardArt::MakeSizedFrames(const QImage& frame, int scale,
-                                                bool forBlink) const {
-    SizedFrames sized;
-    for (int wider = 0; wider < 2; ++wider) {
-        for (int taller = 0; taller < 2; ++taller) {
-            const int width = narrowestCell_ + wider;
-            const int height = narrowestCell_ + taller;
-            QImage& target = sized[static_cast<std::size_t>(2 * wider + taller)];
-            if (dpr_ == 1.0 && scale == 1) {
-                // At 1x the frames stay pixel-exact copies of the art.
-                target = forBlink ? ScaledTo(frame, width, height, Qt::FastTransformation) : frame;
-            } else {
-                const QImage drawn = DeviceFrame(frame, scale, width, height);
-                target = forBlink ? drawn.copy(0, 0, width, height) : drawn;
-            }
-        }
+int BoardArt::SizeIndex(int x, int y) const {
+    const int wider = qBound(0, ToDevice(x + kCellPitch) - ToDevice(x) - narrowestCell_, 1);
+    const int taller = qBound(0, ToDevice(y + kCellPitch) - ToDevice(y) - narrowestCell_, 1);
+    return 2 * wider + taller;
+}
+
+QImage BoardArt::SizedFrame(const QImage& frame, int scale, int sizeIndex, bool forBlink) const {
+    const int width = narrowestCell_ + sizeIndex / 2;
+    const int height = narrowestCell_ + sizeIndex % 2;
+    if (dpr_ == 1.0 && scale == 1) {
+        // At 1x the frames stay pixel-exact copies of the art.
+        return forBlink ? ScaledTo(frame, width, height, Qt::FastTransformation) : frame;
     }
-    return sized;
+    const QImage drawn = DeviceFrame(frame, scale, width, height);
+    return forBlink ? drawn.copy(0, 0, width, height) : drawn;
 }
 
 QImage BoardArt::DeviceFrame(const QImage& frame, int scale, int width, int height) const {
@@ -145,12 +139,6 @@ QImage BoardArt::DeviceFrame(const QImage& frame, int scale, int width, int heig
         }
     }
     return target;
-}
-
-const QImage& BoardArt::FrameFor(const SizedFrames& frames, int x, int y) const {
-    const int wider = qBound(0, ToDevice(x + kCellPitch) - ToDevice(x) - narrowestCell_, 1);
-    const int taller = qBound(0, ToDevice(y + kCellPitch) - ToDevice(y) - narrowestCell_, 1);
-    return frames[static_cast<std::size_t>(2 * wider + taller)];
 }
 
 int BoardArt::ArtScale(const QImage& picture) {
@@ -208,7 +196,14 @@ void BoardArt::RenderGlyphs() {
 }
 
 const QImage& BoardArt::Sprite(Frame frame, int x, int y) const {
-    return FrameFor(strip_[static_cast<std::size_t>(frame)], x, y);
+    const int index = SizeIndex(x, y);
+    QImage& sized = stripFrames_[static_cast<std::size_t>(frame)][static_cast<std::size_t>(index)];
+    if (sized.isNull()) {
+        const int side = kFrameSize * stripScale_;
+        sized = SizedFrame(strip_.copy(StripX(frame) * stripScale_, 0, side, side), stripScale_,
+                           index, false);
+    }
+    return sized;
 }
 
 void BoardArt::LayDigit(QImage& target, int left, int top, int digit, QRect clip) const {
@@ -233,6 +228,7 @@ void BoardArt::LayDigit(QImage& target, int left, int top, int digit, QRect clip
 }
 
 void BoardArt::MakeBlinkFrames() const {
+    if (!blinkSheetPath_.isEmpty()) blinkSheet_ = ArtForRatio(blinkSheetPath_, dpr_);
     // A blink frame goes into the cell's own 25 x 25 pixels, one pixel smaller
     // than it is drawn, so the neighbours' border lines around it survive.
     const int sheetScale = ArtScale(blinkSheet_);
@@ -243,8 +239,9 @@ void BoardArt::MakeBlinkFrames() const {
         for (int row = 0; row < kBlinkRows; ++row) {
             const QImage frame =
                 sheet.copy(kind * sheetFrame, row * sheetFrame, sheetFrame, sheetFrame);
-            blink_[static_cast<std::size_t>(kind * kBlinkRows + row)] =
-                MakeSizedFrames(frame, sheetScale, true);
+            SizedFrames& sized = blink_[static_cast<std::size_t>(kind * kBlinkRows + row)];
+            for (int index = 0; index < static_cast<int>(sized.size()); ++index)
+                sized[static_cast<std::size_t>(index)] = SizedFrame(frame, sheetScale, index, true);
         }
     }
     blinkSheet_ = QImage();
@@ -252,7 +249,8 @@ void BoardArt::MakeBlinkFrames() const {
 
 const QImage& BoardArt::Blink(int kind, int row, int x, int y) const {
     if (blink_[0][0].isNull()) MakeBlinkFrames();
-    return FrameFor(blink_[static_cast<std::size_t>(kind * kBlinkRows + row)], x, y);
+    return blink_[static_cast<std::size_t>(kind * kBlinkRows + row)]
+                 [static_cast<std::size_t>(SizeIndex(x, y))];
 }
 
 }  // namespace tambly

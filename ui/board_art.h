@@ -16,6 +16,7 @@
 #include <QFont>
 #include <QImage>
 #include <QRect>
+#include <QString>
 #include <array>
 
 #include "game/types.h"
@@ -62,11 +63,14 @@ class BoardArt {
     // The strip frame that shows `frame`, sized for the cell whose top-left
     // logical pixel is (x, y): one grid line wider and taller than the cell,
     // so laid at the cell's corner it covers the neighbours' border lines.
+    // Each frame is made at the size asked for when first asked: a new board
+    // shows two of the seven, and a whole scale has one cell size.
     const QImage& Sprite(Frame frame, int x, int y) const;
     // Blink sheet frame of column `kind` (0..2) and row `row` (0..3), sized to
     // the cell's own pixels only, leaving its right and bottom border lines
     // (which belong to the neighbours) alone. Made at the first call: 48
-    // resized pictures that the start of the game does without.
+    // resized pictures (and, for the built-in art, the reading of the sheet)
+    // that the start of the game does without.
     const QImage& Blink(int kind, int row, int x, int y) const;
     // Lays the bold digit 1..9 over whatever `target` shows in a cell whose
     // top-left device pixel is (left, top), its text's top-left corner at
@@ -86,14 +90,14 @@ class BoardArt {
     // fractional ratio gives, indexed 2 * wider + taller (each 0 or 1).
     using SizedFrames = std::array<QImage, 4>;
 
-    // The frame, sized for the cell whose top-left logical pixel is (x, y).
-    const QImage& FrameFor(const SizedFrames& frames, int x, int y) const;
+    // Which of the SizedFrames fits the cell whose top-left logical pixel is (x, y).
+    int SizeIndex(int x, int y) const;
     // A 26 x 26 frame (drawn at `scale`) redrawn for a cell of `width` x
     // `height` device pixels: its border lines `lineWidth_` thick on both
     // sides, its inside resampled.
     QImage DeviceFrame(const QImage& frame, int scale, int width, int height) const;
-    // `frame` is 26 x 26 frame pixels drawn at `scale`.
-    SizedFrames MakeSizedFrames(const QImage& frame, int scale, bool forBlink) const;
+    // `frame` (26 x 26 frame pixels drawn at `scale`) at the size of SizedFrames' `sizeIndex`.
+    QImage SizedFrame(const QImage& frame, int scale, int sizeIndex, bool forBlink) const;
     // The scale a picture was drawn at: its device pixel ratio, 1 to 3.
     static int ArtScale(const QImage& picture);
     void RenderGlyphs();
@@ -101,11 +105,16 @@ class BoardArt {
 
     qreal dpr_;
     int lineWidth_;
-    int narrowestCell_;                   // device pixels of the smaller cell pitch
-    std::array<SizedFrames, 7> strip_{};  // the cell strip's frames, by frame index
+    int narrowestCell_;  // device pixels of the smaller cell pitch
+    int stripScale_;     // the scale the cell strip was drawn at
+    QImage strip_;       // the cell strip on white, which the frames are cut from
+    // The cell strip's frames, by frame index, each made when first laid.
+    mutable std::array<SizedFrames, 7> stripFrames_{};
     // The blink sheet until its frames are made; then the frames at cell
-    // size, index kBlinkRows * kind + row.
+    // size, index kBlinkRows * kind + row. The built-in sheet is read then
+    // from blinkSheetPath_.
     mutable QImage blinkSheet_;
+    QString blinkSheetPath_;
     mutable std::array<SizedFrames, kBlinkKinds * kBlinkRows> blink_{};
     QFont digitFont_;
     std::array<Glyph, 10> glyphs_{};  // index = digit; 0 stays empty

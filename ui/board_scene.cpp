@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <algorithm>
+#include <span>
 
 #include "ui/board_art.h"
 
@@ -27,6 +28,17 @@ QRect Footprint(int index) {
 
 QRect SlideReach(int y) {
     return QRect(0, y, kColumns * kCellPitch, kLines * kCellPitch - y);
+}
+
+// The union of many small rectangles, made in halves and joined: adding them
+// one at a time to a growing region walks the whole region at every step, and
+// the first drawing of a board, whose every grid line changes owner, comes to
+// thousands of them.
+QRegion UniteAll(std::span<const QRect> rects) {
+    if (rects.empty()) return {};
+    if (rects.size() == 1) return QRegion(rects.front());
+    const std::size_t half = rects.size() / 2;
+    return UniteAll(rects.first(half)).united(UniteAll(rects.subspan(half)));
 }
 
 }  // namespace
@@ -89,16 +101,38 @@ QRegion BoardScene::TakeChanged() {
             (was.blinkAt == 0) != (is.blinkAt == 0) || (is.blinkAt != 0 && was.blink != is.blink))
             changed[static_cast<std::size_t>(i)] = true;
     }
+    std::vector<QRect> reach;  // every rectangle that changed, to be united at the end
+
+    const auto stillThere = [](const std::vector<Slide>& slides, const Slide& slide) {
+        return std::any_of(slides.begin(), slides.end(),
+                           [&](const Slide& s) { return s.drawnAt == slide.drawnAt; });
+    };
+    for (const Slide& slide : now_.slides)
+        if (!stillThere(shown_.slides, slide)) reach.push_back(SlideReach(slide.y));
+    for (const Slide& slide : shown_.slides) {
+        // Cells that went from under the slide to over it, or whose slide
+        // went, show what lay beneath it.
+        const bool kept = stillThere(now_.slides, slide);
+        for (int i = Index(1, FirstLineReaching(slide.y)); i < kCellCount; ++i) {
+            const bool wasUnder = before[static_cast<std::size_t>(i)].OwnPixelsAt() < slide.drawnAt;
+            const bool isUnder =
+                kept && after[static_cast<std::size_t>(i)].OwnPixelsAt() < slide.drawnAt;
+            if (wasUnder != isUnder) changed[static_cast<std::size_t>(i)] = true;
+        }
+    }
+
     // Where two frames overlap, the one drawn later owns the shared pixels:
     // a cell's strip frame reaches into the grid line of its neighbours right
     // and below and the corner pixel of the one below right, which their own
     // frames cover too, and meets the strip frame of the one below left in a
-    // corner pixel. A change of owner repaints only those pixels.
-    QRegion region;
+    // corner pixel. A change of owner repaints only those pixels. All of them
+    // lie inside the cell's own frame, which a changed cell repaints anyway.
     const auto reachFirst = [](const Cell& cell, const Cell& neighbour, bool ownPixels) {
         return cell.spriteAt < (ownPixels ? neighbour.OwnPixelsAt() : neighbour.spriteAt);
     };
     for (int i = 0; i < kCellCount; ++i) {
+        const auto self = static_cast<std::size_t>(i);
+        if (changed[self]) continue;
         const int column = i % kColumns + 1;
         const int line = i / kColumns + 1;
         const int x = CellToPixel(column);
@@ -112,31 +146,12 @@ QRegion BoardScene::TakeChanged() {
                                  {0, 1, true, QRect(x, y + kCellPitch, kCellPitch + 1, 1)},
                                  {1, 1, true, QRect(x + kCellPitch, y + kCellPitch, 1, 1)},
                                  {-1, 1, false, QRect(x, y + kCellPitch, 1, 1)}};
-        const auto self = static_cast<std::size_t>(i);
         for (const Shared& s : shared) {
             if (!IsOnBoard(column + s.dc, line + s.dl)) continue;
             const auto j = static_cast<std::size_t>(Index(column + s.dc, line + s.dl));
             if (reachFirst(before[self], before[j], s.ownPixels) !=
                 reachFirst(after[self], after[j], s.ownPixels))
-                region += s.pixels;
-        }
-    }
-
-    const auto stillThere = [](const std::vector<Slide>& slides, const Slide& slide) {
-        return std::any_of(slides.begin(), slides.end(),
-                           [&](const Slide& s) { return s.drawnAt == slide.drawnAt; });
-    };
-    for (const Slide& slide : now_.slides)
-        if (!stillThere(shown_.slides, slide)) region += SlideReach(slide.y);
-    for (const Slide& slide : shown_.slides) {
-        // Cells that went from under the slide to over it, or whose slide
-        // went, show what lay beneath it.
-        const bool kept = stillThere(now_.slides, slide);
-        for (int i = Index(1, FirstLineReaching(slide.y)); i < kCellCount; ++i) {
-            const bool wasUnder = before[static_cast<std::size_t>(i)].OwnPixelsAt() < slide.drawnAt;
-            const bool isUnder =
-                kept && after[static_cast<std::size_t>(i)].OwnPixelsAt() < slide.drawnAt;
-            if (wasUnder != isUnder) changed[static_cast<std::size_t>(i)] = true;
+                reach.push_back(s.pixels);
         }
     }
 
@@ -149,10 +164,15 @@ QRegion BoardScene::TakeChanged() {
             }
             int end = column;
             while (end < kColumns && changed[static_cast<std::size_t>(Index(end + 1, line))]) ++end;
-            region += Footprint(Index(column, line)).united(Footprint(Index(end, line)));
+            reach.push_back(Footprint(Index(column, line)).united(Footprint(Index(end, line))));
             column = end + 1;
         }
     }
+    // Top to bottom, so that the halves UniteAll joins lie close together.
+    std::stable_sort(reach.begin(), reach.end(), [](const QRect& a, const QRect& b) {
+        return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+    });
+    const QRegion region = UniteAll(reach);
     shown_ = now_;
     return region & QRect(0, 0, kColumns * kCellPitch, kLines * kCellPitch);
 }
