@@ -25,7 +25,7 @@ class DesktopIdentityTest : public QObject {
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Тамбли 2.0 beta"));
         // A display name would be appended to every caption.
         QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Тамбли 2.0 beta"));
-        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.tambly.Tambly"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.tambly.tambly"));
         QCOMPARE(QGuiApplication::desktopFileName(), QLatin1String(tambly::kAppId));
     }
 
