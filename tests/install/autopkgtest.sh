@@ -36,7 +36,7 @@ if [ "$status" -ne 0 ]; then
     echo "FAIL: autopkgtest ended with status $status"
     failed=1
 else
-    grep -E '^(installed-game) ' "$log"
+    grep -E '^installed-game ' "$log" | sort -u
 fi
 if [ "$before" != "$after" ]; then
     echo "FAIL: the installed packages changed:"
