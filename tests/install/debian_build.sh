@@ -19,7 +19,8 @@ if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
         tar -C "$source_dir" --null --no-recursion -T - -cf - | tar -C "$dir/tambly" -xf -
 else
     tar -C "$source_dir" --exclude='./build*' --exclude='./obj-*' --exclude='./debian/tambly' \
-        --exclude='./debian/.debhelper' -cf - . | tar -C "$dir/tambly" -xf -
+        --exclude='./debian/.debhelper' --exclude=__pycache__ --exclude='./Data/*.sav' \
+        --exclude='./Data/*.lock' --exclude=kelvor.ini -cf - . | tar -C "$dir/tambly" -xf -
 fi
 [ -z "$touch_files" ] || find "$dir/tambly" -exec touch {} +
 
