@@ -12,7 +12,7 @@ void SetUpDesktopIdentity();
 
 // Call once, after SetUpDesktopIdentity and before the first window is shown (a
 // window hidden since its creation has no window of the system yet). Gives every
-// window the ASCII X11 window class "tambly", "io.github.tambly.Tambly" and the
+// window the ASCII X11 window class "tambly", "io.github.tambly.tambly" and the
 // window icon. The program entry does this once the splash timer runs, and
 // before the records window, whose start may show an error box.
 void SetUpWindowIdentity();

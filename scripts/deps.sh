@@ -4,14 +4,41 @@
 # benchmarks and checks need besides. Sourced by play.sh and test.sh.
 set -euo pipefail
 
-TAMBLY_PLAY_PACKAGES=(
-    cmake make g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins
-    fonts-dejavu-core fonts-liberation2
-    # The window manager's frame is asked for over X directly.
-    libxcb1-dev
-    # What the game needs at run time beyond its libraries: Wayland, Qt's own Russian texts.
-    qt6-wayland qt6-translations-l10n
+# The names in one field of debian/control ("Build-Depends" of the source,
+# "Depends" of the game's package): versions, architectures and alternatives
+# after the first are dropped, and so are substitutions such as
+# ${shlibs:Depends}. With "checks", only the names marked <!nocheck> (needed
+# by the build's own checks); without it, only the others.
+tambly_control_field() {
+    local field="$1" which="${2:-build}"
+    local control
+    control="$(dirname "${BASH_SOURCE[0]}")/../debian/control"
+    # A field runs from its name to the next line that does not start with a blank.
+    sed -n "/^$field:/,/^[^ ]/{/^$field:/{s/^$field://;p;d};/^ /p}" "$control" |
+        tr ',' '\n' | sed 's/|.*//; s/^ *//; s/ *$//' |
+        while read -r entry; do
+            [ -n "$entry" ] || continue
+            case "$entry" in '${'*) continue ;; esac
+            if [[ "$entry" == *'<!nocheck>'* ]]; then
+                [ "$which" = checks ] || continue
+            else
+                [ "$which" = build ] || continue
+            fi
+            echo "${entry%% *}"
+        done
+}
+
+[ -f "$(dirname "${BASH_SOURCE[0]}")/../debian/control" ] ||
+    { echo "deps.sh: debian/control, which lists the packages, is missing" >&2; return 1; }
+
+# The game's build dependencies and what it needs at run time, as the package
+# names them, besides the compiler (build-essential, which the package takes
+# for granted). debhelper only builds the package, which test.sh does.
+mapfile -t TAMBLY_PLAY_PACKAGES < <(
+    echo make
+    echo g++
+    tambly_control_field Build-Depends | grep -vx 'debhelper-compat'
+    tambly_control_field Depends
 )
 
 TAMBLY_TEST_PACKAGES=(
@@ -24,13 +51,18 @@ TAMBLY_TEST_PACKAGES=(
     libxcb-xtest0-dev libxcb-damage0-dev
     # The screen reader's view in end-to-end tests: a private session bus and the accessibility bus.
     at-spi2-core python3-pyatspi dbus-x11
-    # Installed-game tests and the Debian package: Wayland compositor, validators, packaging.
-    weston xwayland desktop-file-utils appstream lintian dpkg-dev fakeroot
+    # Installed-game tests: a Wayland compositor.
+    weston xwayland
+    # The Debian package: built, checked and tested as installed.
+    debhelper dpkg-dev fakeroot lintian autopkgtest
     # Fuzz targets: clang's libFuzzer with its sanitizers.
     clang-14 libclang-rt-14-dev
     # The formatting check over the sources.
     clang-format-14
 )
+# What the package's build runs to check itself (the desktop entry's and the
+# metainfo's validators).
+mapfile -t -O "${#TAMBLY_TEST_PACKAGES[@]}" TAMBLY_TEST_PACKAGES < <(tambly_control_field Build-Depends checks)
 
 # Installs those of the given packages that are not installed yet.
 tambly_install_missing() {

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr char kIconName[] = "io.github.tambly.Tambly";
+constexpr char kIconName[] = "io.github.tambly.tambly";
 constexpr double kUnits = 256.0;  // the drawing's own square, scaled to each size
 
 struct Shape {

@@ -53,7 +53,7 @@ TForm4::TForm4(QWidget* mainWindow, std::unique_ptr<AlertSound> alert)
     Label2 = MakeWhiteLabel(this, "Label2",
                             QStringLiteral("Версия: %1").arg(QLatin1String(kVersionLabel)), 8, 32);
     Label3 = MakeWhiteLabel(this, "Label3", QStringLiteral("Разработка: Kelvor"), 8, 56);
-    Label4 = MakeWhiteLabel(this, "Label4", QStringLiteral("kelvor@example.org"), 176, 56);
+    Label4 = MakeWhiteLabel(this, "Label4", QLatin1String(kContactAddress), 176, 56);
     Label4->setToolTip(QStringLiteral("Кликни дважды чтобы скопировать в буфер"));
     Label4->installEventFilter(this);
     Label5 = MakeWhiteLabel(this, "Label5", QStringLiteral("© Kelvor Games, 2026"), 8, 80);

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """End to end: an error box during start-up (the records file cannot be read,
 because a folder stands in its place) is a window of the game like any other:
-it carries the ASCII window class "tambly", "io.github.tambly.Tambly" and the
+it carries the ASCII window class "tambly", "io.github.tambly.tambly" and the
 window icon, although it shows before the main window does. It stands centred
 over where the main window will be, not in the screen's corner, and neither
 the splash logo (which stays on top of everything) nor the main window comes
@@ -20,7 +20,7 @@ from xserver import PortableGameOnXvfb
 
 WAIT_S = 30
 TITLE = "^Тамбли 2.0 beta$"
-EXPECTED_CLASS = 'WM_CLASS(STRING) = "tambly", "io.github.tambly.Tambly"'
+EXPECTED_CLASS = 'WM_CLASS(STRING) = "tambly", "io.github.tambly.tambly"'
 
 
 def xprop(display, window, name):

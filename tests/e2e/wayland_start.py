@@ -26,7 +26,7 @@ import tempfile
 import time
 
 TITLE = "Тамбли 2.0 beta"
-APP_ID = "io.github.tambly.Tambly"
+APP_ID = "io.github.tambly.tambly"
 
 
 def start_weston(runtime):

@@ -1,21 +1,40 @@
 #!/usr/bin/env bash
-# The Debian package: cpack builds it, lintian finds no error and no warning in
-# it, its fields are those of a game, and the unpacked tree runs.
-# Usage: debian_package.sh <cpack executable> <build dir>
+# The Debian packages that debian_build.sh made: lintian, pedantic, finds
+# nothing in the source or the binary package beyond the overrides debian/
+# explains; the game's package holds exactly its files, depends on what it
+# did, is hardened, names the project's version, developer and places as
+# CMakeLists.txt does, and its unpacked tree runs.
+# Usage: debian_package.sh <dir of the packages> <version> <maintainer> <home page>
 set -uo pipefail
-cpack="$1"
-build="$2"
+dir="$1"
+version="$2"
+maintainer="$3"
+homepage="$4"
+here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 \
-    || { cat "$work/cpack.log"; echo "FAIL: cpack"; exit 1; }
-deb="$(ls "$work"/tambly_*.deb)"
+deb="$dir/tambly_${version}_$(dpkg --print-architecture).deb"
+changes="$dir/tambly_${version}_$(dpkg --print-architecture).changes"
+[ -f "$deb" ] && [ -f "$changes" ] || { echo "FAIL: no $deb and $changes: run install.debian_build"; exit 1; }
 
-source "$(dirname "$0")/checks.sh"
+source "$here/checks.sh"
 field() { dpkg-deb -f "$deb" "$1"; }
 
-check "lintian: no errors or warnings" lintian --fail-on error,warning "$deb"
+# Errors, warnings and pedantic tags fail; informational ones (-I) are shown.
+check "lintian --pedantic on the source and the binary" \
+    lintian --pedantic -I --fail-on error,warning,pedantic "$changes"
+
+check "version of the project" test "$(field Version)" = "$version"
+check "changelog names the project's version" \
+    test "$(dpkg-parsechangelog -l "$dir/tambly/debian/changelog" -SVersion)" = "$version"
+check "maintainer of the project" test "$(field Maintainer)" = "$maintainer"
+check "changelog signed by the maintainer" \
+    test "$(dpkg-parsechangelog -l "$dir/tambly/debian/changelog" -SMaintainer)" = "$maintainer"
+check "copyright's contact" grep -qxF "Upstream-Contact: $maintainer" "$dir/tambly/debian/copyright"
+check "copyright's source" grep -qxF "Source: $homepage" "$dir/tambly/debian/copyright"
+check "home page" test "$(field Homepage)" = "$homepage"
 check "section games" test "$(field Section)" = games
+
 for dep in qt6-qpa-plugins qt6-wayland fonts-dejavu-core fonts-liberation2 qt6-translations-l10n libqt6widgets6 libqt6multimedia6; do
     check "depends on $dep" bash -c "dpkg-deb -f '$deb' Depends | tr ',' '\n' | grep -q '^ *$dep\b'"
 done
@@ -23,8 +42,26 @@ done
 for dep in libqt6network6 libglx0 libopengl0; do
     check "no dependency on $dep" bash -c "! dpkg-deb -f '$deb' Depends | tr ',' '\n' | grep -q '^ *$dep\b'"
 done
-check "Russian manual page" bash -c "dpkg-deb -c '$deb' | grep -q ' ./usr/share/man/ru/man6/tambly.6.gz$'"
+
+dpkg-deb -c "$deb" | awk '{print $6}' >"$work/contents"
+check "the package's files, no more and no fewer" \
+    diff -u <(grep -v '^#' "$here/package_contents.txt") "$work/contents"
+
 dpkg-deb -x "$deb" "$work/root"
+metainfo="$(ls "$work"/root/usr/share/metainfo/*.metainfo.xml)"
+check "metainfo's developer" grep -qF "<developer_name>${maintainer% <*}</developer_name>" "$metainfo"
+check "metainfo's home page" grep -qF "<url type=\"homepage\">$homepage</url>" "$metainfo"
+check "metainfo's release" grep -qF "<release version=\"$version\"" "$metainfo"
+# The distribution's hardening: position-independent, read-only relocations
+# bound at start, a stack protector and the fortified functions.
+for elf in usr/games/tambly usr/lib/games/tambly/tambly_sound.so; do
+    check "$elf bound now" bash -c "readelf -d '$work/root/$elf' | grep -Eq 'BIND_NOW|FLAGS_1.* NOW'"
+    check "$elf with read-only relocations" bash -c "readelf -lW '$work/root/$elf' | grep -q GNU_RELRO"
+    check "$elf position-independent" bash -c "readelf -hW '$work/root/$elf' | grep -q 'Type:.*DYN'"
+done
+check "stack protector" bash -c "readelf -sW --dyn-syms '$work/root/usr/games/tambly' | grep -q __stack_chk_fail"
+check "fortified functions" bash -c "readelf -sW --dyn-syms '$work/root/usr/games/tambly' | grep -q '__[a-z]*_chk@'"
+
 check "unpacked program answers --version" bash -c "env -i '$work/root/usr/games/tambly' --version | grep -q 'Тамбли 2.0 beta'"
 check "unpacked tree holds the data folder" test -d "$work/root/usr/share/tambly/Sound"
 

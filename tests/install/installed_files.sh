@@ -15,10 +15,17 @@ cp "$build/install_manifest.txt" "$work/manifest"
 
 source "$(dirname "$0")/checks.sh"
 
-id=io.github.tambly.Tambly
+id=io.github.tambly.tambly
 check "desktop-file-validate" desktop-file-validate "$prefix/share/applications/$id.desktop"
 check "one window per player" grep -qx 'X-GNOME-SingleWindow=true' "$prefix/share/applications/$id.desktop"
-check "appstreamcli validate" appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+# Pedantic hints leave the status at 0: nothing may be reported at all.
+check "appstreamcli validate --pedantic reports nothing" bash -c \
+    "out=\$(appstreamcli validate --pedantic --no-net '$metainfo') && ! grep -q '^[EWIP]:' <<<\"\$out\" || { echo \"\$out\"; false; }"
+# Software centres show whether a game can be played without a mouse.
+for control in keyboard pointing; do
+    check "metainfo: played with $control" bash -c "sed -n '/<supports>/,/<\/supports>/p' '$metainfo' | grep -q '<control>$control</control>'"
+done
 for size in 16 32 48 64 128 256; do
     png="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
     check "icon ${size}px" bash -c "identify -format '%wx%h' '$png' | grep -qx '${size}x${size}'"

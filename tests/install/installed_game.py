@@ -11,6 +11,7 @@ stayed off, and that the files sit in the XDG folders and nowhere else. Every
 message box must be one of those the steps expect; an error box fails the test.
 
 Usage: installed_game.py <cmake executable> <build dir>
+       installed_game.py --package tambly   (the game as the Debian package installed it)
 """
 
 import os
@@ -172,13 +173,33 @@ def snapshot(folder):
     return files
 
 
+def package_snapshot(package):
+    """The bytes of every file the package installed."""
+    listed = subprocess.run(["dpkg-query", "-L", package], check=True, capture_output=True,
+                            text=True).stdout.split("\n")
+    files = {}
+    for path in listed:
+        if os.path.isfile(path) and not os.path.islink(path):
+            with open(path, "rb") as f:
+                files[path] = f.read()
+    return files
+
+
 def main():
-    cmake, build = sys.argv[1], os.path.abspath(sys.argv[2])
     work = tempfile.mkdtemp(prefix="tambly-installed-")
     os.chmod(work, 0o755)
-    prefix = os.path.join(work, "prefix")
-    subprocess.run([cmake, "--install", build, "--prefix", prefix], check=True,
-                   stdout=subprocess.DEVNULL)
+    if sys.argv[1] == "--package":
+        # The package's files, wherever dpkg put them; the game is found on
+        # the PATH a desktop session has.
+        package = sys.argv[2]
+        prefix = "/usr"
+        installed_tree = lambda: package_snapshot(package)  # noqa: E731
+    else:
+        cmake, build = sys.argv[1], os.path.abspath(sys.argv[2])
+        prefix = os.path.join(work, "prefix")
+        subprocess.run([cmake, "--install", build, "--prefix", prefix], check=True,
+                       stdout=subprocess.DEVNULL)
+        installed_tree = lambda: snapshot(prefix)  # noqa: E731
     exe = os.path.join(prefix, "games", "tambly")
 
     home = os.path.join(work, "home")
@@ -189,7 +210,7 @@ def main():
     with open(os.path.join(elsewhere, "Data", "digigts.sav"), "wb") as f:
         f.write(b"not a game\r\n")
     stray_before = snapshot(elsewhere)
-    prefix_before = snapshot(prefix)
+    prefix_before = installed_tree()
 
     user = None
     if os.geteuid() == 0:
@@ -218,7 +239,7 @@ def main():
         main_window = game.wait_for_main()
         cls = subprocess.run(["xprop", "-display", display, "-id", main_window[0], "WM_CLASS"],
                              capture_output=True, text=True).stdout.strip()
-        if cls != 'WM_CLASS(STRING) = "tambly", "io.github.tambly.Tambly"':
+        if cls != 'WM_CLASS(STRING) = "tambly", "io.github.tambly.tambly"':
             raise Failure("unexpected window class: " + cls)
         icon = subprocess.run(["xprop", "-display", display, "-id", main_window[0], "_NET_WM_ICON"],
                               capture_output=True, text=True).stdout
@@ -287,7 +308,7 @@ def main():
 
         if snapshot(elsewhere) != stray_before:
             raise Failure("the stray Data folder in the current directory changed")
-        if snapshot(prefix) != prefix_before:
+        if installed_tree() != prefix_before:
             raise Failure("the installed tree changed")
         names = sorted(os.path.relpath(os.path.join(r, n), home)
                        for r, _, ns in os.walk(home) for n in ns)

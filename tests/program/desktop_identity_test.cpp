@@ -32,7 +32,7 @@ TEST_F(DesktopIdentityTest, NamesAreTheTitleAndTheApplicationId) {
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Тамбли 2.0 beta"));
     // A display name would be appended to every caption.
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Тамбли 2.0 beta"));
-    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("io.github.tambly.Tambly"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("io.github.tambly.tambly"));
     EXPECT_EQ(QGuiApplication::desktopFileName(), QString::fromLatin1(kAppId));
 }
 
