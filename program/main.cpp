@@ -7,20 +7,21 @@
 #include <optional>
 
 #include "app_identity.h"
+#include "program/command_line.h"
+#include "program/desktop_identity.h"
+#include "program/message_loop.h"
+#include "program/single_instance.h"
 #include "storage/app_paths.h"
 #include "storage/file_io.h"
 #include "ui/game_session.h"
+#include "ui/game_texts.h"
 #include "ui/interface_font.h"
 #include "ui/message_boxes.h"
 #include "ui/sound_cues.h"
 #include "windows/about_form.h"
-#include "program/command_line.h"
-#include "program/desktop_identity.h"
 #include "windows/help_form.h"
 #include "windows/main_window.h"
-#include "program/message_loop.h"
 #include "windows/records_form.h"
-#include "program/single_instance.h"
 #include "windows/splash_form.h"
 
 int main(int argc, char* argv[]) {
@@ -43,10 +44,14 @@ int main(int argc, char* argv[]) {
             break;
         case tambly::SingleInstance::Start::AnotherRuns:
             return 0;
-        case tambly::SingleInstance::Start::AnotherSilent:
-            std::fprintf(stderr, "%s уже запущена с этой папкой данных, но не отвечает.\n",
-                         tambly::kGameName);
+        case tambly::SingleInstance::Start::AnotherSilent: {
+            const QString text =
+                QCoreApplication::translate("tambly::Main",
+                                            "%1 уже запущена с этой папкой данных, но не отвечает.")
+                    .arg(tambly::GameTexts::GameName());
+            std::fprintf(stderr, "%s\n", qUtf8Printable(text));
             return 1;
+        }
     }
     tambly::MessageBoxDialogs dialogs;
     tambly::QtAudioOutput audio(paths.SoundModules());

@@ -7,6 +7,8 @@ set -euo pipefail
 TAMBLY_PLAY_PACKAGES=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins
+    # The catalogues: lrelease at build time, lupdate to bring them up to date.
+    qt6-tools-dev qt6-l10n-tools
     fonts-dejavu-core fonts-liberation2
     # The window manager's frame is asked for over X directly.
     libxcb1-dev
