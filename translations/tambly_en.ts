@@ -140,7 +140,7 @@ Wayland); please start it from one.
     </message>
     <message>
         <source>Подождите, идет проверка</source>
-        <translation>Checking, please wait</translation>
+        <translation>Checking moves…</translation>
     </message>
     <message numerus="yes">
         <source>Еще есть %n ход</source>

@@ -72,7 +72,7 @@ TEST_F(GameTextsEnglish, MovesLeftTakesTheEnglishPluralWhateverTheRussianForm) {
 }
 
 TEST_F(GameTextsEnglish, NoticesLossWinAndNameAreEnglish) {
-    EXPECT_EQ(GameTexts::NoticeText(Notice::Checking, 0), QStringLiteral("Checking, please wait"));
+    EXPECT_EQ(GameTexts::NoticeText(Notice::Checking, 0), QStringLiteral("Checking moves…"));
     EXPECT_TRUE(GameTexts::LossText().startsWith(QStringLiteral("Sorry, you lost")));
     EXPECT_EQ(GameTexts::WinCaption(), QStringLiteral("Congratulations, you won!!!"));
     EXPECT_EQ(GameTexts::WinPrompt(12),

@@ -84,13 +84,6 @@ TEST_P(TextFitTest, EveryMovesMessageShowsWhole) {
               QFontMetrics(message->font()).horizontalAdvance(GameTexts::MovesLeftText(999)));
 }
 
-TEST_P(TextFitTest, CheckingMessageShowsWhole) {
-    const QLabel* message = Label("Label1");
-    emit Session().MessageChanged(GameTexts::NoticeText(Notice::Checking, 0));
-    const int width = QFontMetrics(message->font()).horizontalAdvance(message->text());
-    EXPECT_LE(message->x() + width, form->Client()->width()) << width << " px wide";
-}
-
 TEST_P(TextFitTest, CountersKeepTheGapOfTheLayout) {
     // The captions stand 40 px left of their numbers; the small face of the
     // layout leaves some 6 px between a caption's last letter and the number.

@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTranslator>
 #include <memory>
 
@@ -48,7 +49,10 @@ class TextsWholeTest : public ::testing::TestWithParam<std::string> {
                                     label->text());
     }
 
-    static void ExpectTextsWhole(const QWidget& window) {
+    // Shown first, so every layout has placed what it holds.
+    static void ExpectTextsWhole(QWidget& window) {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         const QRect inside = window.rect();
         const QList<QLabel*> labels = window.findChildren<QLabel*>();
         for (const QLabel* label : labels) {
