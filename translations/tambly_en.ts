@@ -164,28 +164,23 @@ Wayland); please start it from one.
         </translation>
     </message>
     <message>
-        <source>Увы, но вы проиграли:(
-Невозможно переписать т.к. вы переполнили поле.</source>
-        <translation>Sorry, you lost :(
-The board is full, so there is no room to rewrite the digits.</translation>
-    </message>
-    <message>
         <source>Поздравляем вы выиграли!!!</source>
         <translation>Congratulations, you won!!!</translation>
-    </message>
-    <message numerus="yes">
-        <source>Ваш рекорд %n строк.
-Введите Ваше имя:</source>
-        <translation>
-            <numerusform>Your score: %n line.
-Please enter your name:</numerusform>
-            <numerusform>Your score: %n lines.
-Please enter your name:</numerusform>
-        </translation>
     </message>
     <message>
         <source>Игрок</source>
         <translation>Player</translation>
+    </message>
+    <message>
+        <source>Увы, но вы проиграли:(<byte value="xd"/>Невозможно переписать т.к. вы переполнили поле.</source>
+        <translation>Sorry, you lost :(<byte value="xd"/>The board is full, so there is no room to rewrite the digits.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ваш рекорд %n строк.<byte value="xd"/>Введите Ваше имя:</source>
+        <translation>
+            <numerusform>Your score: %n line.<byte value="xd"/>Please enter your name:</numerusform>
+            <numerusform>Your score: %n lines.<byte value="xd"/>Please enter your name:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -573,7 +568,7 @@ If the whole board fills up, you lose.</translation>
     </message>
     <message>
         <source>Игра %1 %2</source>
-        <translation>%1, version %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Благодарности</source>

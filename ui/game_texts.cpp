@@ -47,7 +47,7 @@ QString GameTexts::MovesLeftText(int count) {
 }
 
 QString GameTexts::LossText() {
-    return tr("Увы, но вы проиграли:(\nНевозможно переписать т.к. вы переполнили поле.");
+    return tr("Увы, но вы проиграли:(\rНевозможно переписать т.к. вы переполнили поле.");
 }
 
 QString GameTexts::WinCaption() {
@@ -55,7 +55,7 @@ QString GameTexts::WinCaption() {
 }
 
 QString GameTexts::WinPrompt(int linesWritten) {
-    return tr("Ваш рекорд %n строк.\nВведите Ваше имя:", nullptr, linesWritten);
+    return tr("Ваш рекорд %n строк.\rВведите Ваше имя:", nullptr, linesWritten);
 }
 
 QString GameTexts::DefaultWinnerName() {

@@ -23,7 +23,9 @@ class GameTexts {
     static QString NoticeText(Notice notice, int movesLeft);
     // "Еще есть 5 ходов", with the game's own choice of the Russian word form.
     static QString MovesLeftText(int count);
-    // The box of a lost game; lines break with "\n".
+    // The box of a lost game. Its two lines, like the win prompt's, break with a
+    // carriage return, as the game has always written them; the boxes show it
+    // as a line break.
     static QString LossText();
     // The win's name dialog: caption, prompt with the score, and the name it offers.
     static QString WinCaption();

@@ -24,7 +24,7 @@ QString CancelText() {
     return QCoreApplication::translate("tambly::MessageBoxes", "Отмена");
 }
 
-// Texts of the rules break lines with a lone carriage return.
+// The game's texts break lines with a lone carriage return.
 QString WithLineBreaks(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));

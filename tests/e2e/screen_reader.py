@@ -250,8 +250,8 @@ def main():
         moves = reader.find(app, lambda a: a.name == t["moves1"])
         check(moves is not None, "the moves counter reads «%s»" % t["moves1"])
         for menu in t["menus"]:
-            found = reader.find(app, lambda a: a.getRoleName() == "menu" and a.name == menu,
-                                seconds=2)
+            found = reader.find(app, lambda a: a.getRoleName() in ("menu", "menu item")
+                                and a.name == menu, seconds=2)
             check(found is not None, "the menu bar has «%s»" % menu)
 
         # Undo by Tab: the rewrite button, then undo.

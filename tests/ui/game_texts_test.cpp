@@ -38,10 +38,10 @@ TEST(GameTextsRussian, NoticesLossAndWinAreTheGamesTexts) {
     EXPECT_EQ(GameTexts::NoticeText(Notice::MovesLeft, 2), QStringLiteral("Еще есть 2 хода"));
     EXPECT_EQ(
         GameTexts::LossText(),
-        QStringLiteral("Увы, но вы проиграли:(\nНевозможно переписать т.к. вы переполнили поле."));
+        QStringLiteral("Увы, но вы проиграли:(\rНевозможно переписать т.к. вы переполнили поле."));
     EXPECT_EQ(GameTexts::WinCaption(), QStringLiteral("Поздравляем вы выиграли!!!"));
-    EXPECT_EQ(GameTexts::WinPrompt(12), QStringLiteral("Ваш рекорд 12 строк.\nВведите Ваше имя:"));
-    EXPECT_EQ(GameTexts::WinPrompt(21), QStringLiteral("Ваш рекорд 21 строк.\nВведите Ваше имя:"));
+    EXPECT_EQ(GameTexts::WinPrompt(12), QStringLiteral("Ваш рекорд 12 строк.\rВведите Ваше имя:"));
+    EXPECT_EQ(GameTexts::WinPrompt(21), QStringLiteral("Ваш рекорд 21 строк.\rВведите Ваше имя:"));
     EXPECT_EQ(GameTexts::DefaultWinnerName(), QStringLiteral("Игрок"));
 }
 
@@ -76,7 +76,7 @@ TEST_F(GameTextsEnglish, NoticesLossWinAndNameAreEnglish) {
     EXPECT_TRUE(GameTexts::LossText().startsWith(QStringLiteral("Sorry, you lost")));
     EXPECT_EQ(GameTexts::WinCaption(), QStringLiteral("Congratulations, you won!!!"));
     EXPECT_EQ(GameTexts::WinPrompt(12),
-              QStringLiteral("Your score: 12 lines.\nPlease enter your name:"));
+              QStringLiteral("Your score: 12 lines.\rPlease enter your name:"));
     EXPECT_EQ(GameTexts::DefaultWinnerName(), QStringLiteral("Player"));
     EXPECT_EQ(GameTexts::GameName(), QString::fromUtf8(kGameNameEnglish));
     EXPECT_EQ(GameTexts::Title(), QStringLiteral("Tambly ") + QLatin1String(kVersionLabel));
