@@ -8,7 +8,7 @@ through F10 and the arrows, loads a prepared game through the menu, and wins
 it with the hint, a pair, a rewrite and a last pair, typing the winner's name;
 last it loads a full board that has no move left, and the rewrite loses.
 
-It plays in the language given: "ru" under the C locale (the game's own
+It plays in the language given: "ru" under the C locale in UTF-8 (the game's own
 Russian) or "en" under en_US.UTF-8 (the English catalogue). Either way the
 records file gets the entry in its one, Russian, form.
 
@@ -50,7 +50,7 @@ WINNER = "Klava"
 # the locale settings that choose it.
 TEXTS = {
     "ru": {
-        "env": {"LANG": "C"},
+        "env": {"LANG": "C.UTF-8"},
         "title": "Тамбли", "board": "Игровое поле", "crossed": "зачёркнута", "empty": "пусто",
         "moves1": "Ходов: 1", "rewrite": "Переписать", "undo": "Отмена",
         "menus": ["Игра", "Опции", "Help"], "saved": "Игра сохранена!", "load": "загрузить",

@@ -9,7 +9,8 @@ settings, its two counters above the status bar, and then the records, About
 and Help windows opened from the menu. Screenshots stay in the given folder.
 
 In English (a last argument "en", under en_US.UTF-8) the same runs on a few of
-the screens, with the English titles; the Russian run is under the C locale.
+the screens, with the English titles; the Russian run is under the C locale
+(in UTF-8: in plain C, Qt cannot give X the Cyrillic title in its old form).
 
 Usage: window_manager_fit.py <tambly executable> <source dir (holds Data/)> <folder for the screenshots> [ru|en]
 With ONLY=<text> in the environment, only the cases whose name ("1366x768-3")
@@ -37,7 +38,7 @@ CASES = tuple(c for c in (
 # window's title and the secondary windows with the keys that open them from
 # the first menu (name, Right, Down).
 LANGUAGES = {
-    "ru": ({"LANG": "C"}, None, "Тамбли 2.0 beta",
+    "ru": ({"LANG": "C.UTF-8"}, None, "Тамбли 2.0 beta",
            (("Рекорды", 0, 4), ("О программе", 2, 1), ("Справка", 2, 0))),
     "en": ({"LANG": "en_US.UTF-8"},
            ((800, 600, "1"), (1366, 768, "1.5"), (1366, 768, "3"), (1920, 1080, "2")),
