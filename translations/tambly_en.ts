@@ -488,7 +488,7 @@ Wayland); please start it from one.
     </message>
     <message>
         <source>Имя победителя и количество строк за которые пройдена игра</source>
-        <translation>The winner&apos;s name and the number of lines the game took</translation>
+        <translation>Winners and the number of lines they took</translation>
     </message>
     <message>
         <source>Понятно</source>
