@@ -7,7 +7,9 @@
 #
 #   scripts/update_translations.sh          update the catalogues in place
 #   scripts/update_translations.sh --check  change nothing; fail when a catalogue
-#                                           is out of date or holds an unfinished text
+#                                           is out of date or holds an unfinished text,
+#                                           or a Russian text in the sources bypasses
+#                                           the catalogue (no tr() around it)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -52,6 +54,11 @@ for ts in "${catalogues[@]}"; do
     if ! diff -u "$ts" "$copy" >"$scratch/diff"; then
         echo "$ts is out of date with the sources; run scripts/update_translations.sh and translate:"
         cat "$scratch/diff"
+        status=1
+    fi
+    if ! python3 scripts/untranslated_literals.py "$ts" "${sources[@]}"; then
+        echo "Russian texts above do not go through the catalogue: wrap them in tr() or"
+        echo "QCoreApplication::translate, then run scripts/update_translations.sh"
         status=1
     fi
     if grep -n 'type="unfinished"\|type="vanished"\|type="obsolete"\|<translation></translation>\|<numerusform></numerusform>' "$ts"; then
