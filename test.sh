@@ -15,7 +15,14 @@ jobs="$(nproc)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DTAMBLY_RULES_ONLY=OFF \
     -DTAMBLY_FUZZ=OFF -DTAMBLY_BENCH=ON -DTAMBLY_TOOLS=ON
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+# The game speaks the player's language. Every test runs under the C locale
+# (in UTF-8, as X needs for the Cyrillic window titles), which names no
+# language, so the game keeps its own Russian; the session, the windows and the
+# program run once more as a Russian player's desktop has it. The English runs
+# set their language themselves.
+unset LANGUAGE LC_ALL LC_MESSAGES
+LANG=C.UTF-8 ctest --test-dir build --output-on-failure -j"$jobs"
+LANG=ru_RU.UTF-8 ctest --test-dir build --output-on-failure -j"$jobs" -R '^(ui|windows|program)\.'
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DTAMBLY_RULES_ONLY=ON \
     -DTAMBLY_FUZZ=OFF -DTAMBLY_BENCH=OFF -DTAMBLY_TOOLS=OFF \

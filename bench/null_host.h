@@ -17,9 +17,9 @@ class NullHost : public GameHost, public BoardCanvas {
     void SetBoardEnabled(bool) override {}
     void SetRewriteEnabled(bool) override {}
     void SetUndoEnabled(bool) override {}
-    void SetMessage(const std::string&) override {}
+    void SetMessage(Notice, std::int32_t) override {}
     void SetMessageColour(MessageColour) override {}
-    void SetStatusText(const std::string&) override {}
+    void SetStatusText(Notice, std::int32_t) override {}
     void ShowCounters(std::int32_t, std::int32_t) override {}
     void StartBlinkTimer() override {}
     void StopBlinkTimer() override {}
@@ -27,10 +27,8 @@ class NullHost : public GameHost, public BoardCanvas {
     void StopSlideTimer() override {}
     void PlayCue(Cue) override {}
     void AddRecordsEntry(const std::string&) override {}
-    void ShowInfo(const std::string&) override {}
-    std::string AskName(const std::string&, const std::string&, const std::string& s) override {
-        return s;
-    }
+    void ShowLoss() override {}
+    std::string AskWinnerName(std::int32_t) override { return "Игрок"; }
     void Pause(int) override {}
 };
 

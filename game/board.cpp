@@ -23,7 +23,7 @@ void Game::NewBoard() {
     AnimKind = 0;
     MovesMade = 0;
     LinesWritten = 3;
-    host_.SetMessage("");
+    host_.SetMessage(Notice::None, 0);
     for (auto& column : Cells) column.fill(TPole{});
     for (int i = 1; i <= kColumns; ++i) Cells[i][1].Digit = static_cast<std::int8_t>(i);
     // Lines 2 and 3 hold the numbers 11 to 19 written one after another.

@@ -111,7 +111,6 @@ class Game {
     void SpeedButton1Click();
     void CheckMoves();
     std::int32_t CountMoves();
-    static std::string MovesLeftText(std::int32_t count);
     // Finds every move in time linear in the number of cells, filling
     // CandidateList in the order an exhaustive pairwise search would.
     MoveSearchResult FindMoves();

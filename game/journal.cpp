@@ -36,8 +36,8 @@ void Game::Undo() {
     }
     --UndoTop;
     host_.PlayCue(Cue::Back);
-    host_.SetStatusText("");
-    host_.SetMessage("");
+    host_.SetStatusText(Notice::None, 0);
+    host_.SetMessage(Notice::None, 0);
     RefreshBoard();
 }
 

@@ -22,7 +22,7 @@ void Game::SpeedButton1Click() {
     // change before it is shifted.
     if (SlideRunning || BlinkRunning || FindLastCell() == kNoCell) return;
     host_.SetMessageColour(MessageColour::Red);
-    host_.SetMessage("Подождите, идет проверка");
+    host_.SetMessage(Notice::Checking, 0);
     CheckMoves();
 }
 
@@ -31,8 +31,8 @@ void Game::CheckMoves() {
     const MoveSearchResult move = FindMoves();
     if (!move.found) {
         host_.SetMessageColour(MessageColour::WindowText);
-        host_.SetMessage("");
-        host_.SetStatusText("");
+        host_.SetMessage(Notice::None, 0);
+        host_.SetStatusText(Notice::None, 0);
         Rewrite();
         return;
     }
@@ -51,10 +51,9 @@ void Game::CheckMoves() {
     } else {
         host_.PlayCue(Cue::NonDown);
     }
-    const std::string text = MovesLeftText(n);
     host_.SetMessageColour(MessageColour::Green);
-    host_.SetMessage(text);
-    host_.SetStatusText(text);
+    host_.SetMessage(Notice::MovesLeft, n);
+    host_.SetStatusText(Notice::MovesLeft, n);
 }
 
 std::int32_t Game::CountMoves() {
@@ -67,19 +66,6 @@ std::int32_t Game::CountMoves() {
     for (const std::int32_t c : perClass) total += c / 2;
     CandidateList.Clear();
     return total;
-}
-
-std::string Game::MovesLeftText(std::int32_t count) {
-    const std::string s = std::to_string(count);
-    std::string suffix = " ходов";
-    if (count < 10 || count > 20) {
-        const char last = s.back();
-        if (last == '1')
-            suffix = " ход";
-        else if (last == '2' || last == '3' || last == '4')
-            suffix = " хода";
-    }
-    return "Еще есть " + s + suffix;
 }
 
 // Two digit cells are neighbours exactly when one is the other's nearest digit

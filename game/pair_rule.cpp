@@ -70,8 +70,8 @@ void Game::TryPair() {
     Cells[FirstPick.X][FirstPick.Y].Digit = 0;
     Cells[SecondPick.X][SecondPick.Y].Digit = 0;
     StartFeedback(true);
-    host_.SetStatusText("");
-    host_.SetMessage("");
+    host_.SetStatusText(Notice::None, 0);
+    host_.SetMessage(Notice::None, 0);
 }
 
 void Game::StartFeedback(bool cleared) {

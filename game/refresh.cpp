@@ -72,9 +72,7 @@ void Game::CheckWin() {
     // The counters as the player sees them: RefreshBoard, the only caller,
     // has just shown these very values.
     const std::string lines = std::to_string(LinesWritten);
-    const std::string name =
-        host_.AskName("Поздравляем вы выиграли!!!",
-                      "Ваш рекорд " + lines + " строк.\rВведите Ваше имя:", "Игрок");
+    const std::string name = host_.AskWinnerName(LinesWritten);
     host_.AddRecordsEntry(RecordsEntry(name, lines, std::to_string(MovesMade)));
     // A won game has nothing left to rewrite; the button stays off until the
     // Board holds digits again.

@@ -21,7 +21,7 @@ void Game::Rewrite() {
 
     if (CellToIndex(LastCell) + n > kCellCount) {
         host_.PlayCue(Cue::GameOver);
-        host_.ShowInfo("Увы, но вы проиграли:(\rНевозможно переписать т.к. вы переполнили поле.");
+        host_.ShowLoss();
         return;
     }
 

@@ -2,29 +2,16 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <QWindow>
 
+#include "program/language.h"
 #include "storage/app_paths.h"
+#include "ui/game_texts.h"
 #include "ui/scaled_art.h"
 
 namespace tambly {
 
 namespace {
-
-// Qt's texts (the line edit's context menu, standard dialogs) follow the game's
-// language, not the system's: the game speaks Russian everywhere. "qt_ru" pulls
-// in the catalogues of the Qt modules it names (qtbase_ru, qtmultimedia_ru).
-void LoadQtRussian() {
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QStringLiteral("qt_ru"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(translator);
-    } else {
-        delete translator;  // without the catalogues Qt's texts stay English
-    }
-}
 
 // Qt on X11 takes the window class from the application name once, when its first
 // window is made, and keeps it for every later window. The name must be the
@@ -44,11 +31,13 @@ void SetWindowClass() {
 }  // namespace
 
 void SetUpDesktopIdentity() {
+    // Before anything is named or shown: every text from here on, Qt's own
+    // included, is in the player's language.
+    InstallCatalogues(PlayersLanguage());
     // The name, not the display name: Qt would append a display name to every
     // window's caption.
-    QCoreApplication::setApplicationName(QString::fromUtf8(kTitle));
+    QCoreApplication::setApplicationName(GameTexts::Title());
     QGuiApplication::setDesktopFileName(QLatin1String(kAppId));
-    LoadQtRussian();
 }
 
 void SetUpWindowIdentity() {

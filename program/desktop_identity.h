@@ -1,13 +1,15 @@
 #pragma once
-// How the program presents itself to the desktop: its names, its icon and the
-// language of Qt's own texts.
+// How the program presents itself to the desktop: its language, its names and
+// its icon.
 
 namespace tambly {
 
-// Call once, after the QApplication is made and before any window is. Sets the
-// application name to the title "Тамбли 2.0 beta" (message boxes take their
-// caption from it), the desktop file name to the application id (the Wayland
-// app id and the launcher's match), and loads Qt's Russian translations.
+// Call once, after the QApplication is made and before any window is. Installs
+// the catalogues of the player's language (the game's and Qt's own, see
+// language.h), sets the application name to the title in that language,
+// "Тамбли 2.0 beta" in Russian (message boxes take their caption from it), and
+// the desktop file name to the application id (the Wayland app id and the
+// launcher's match).
 void SetUpDesktopIdentity();
 
 // Call once, after SetUpDesktopIdentity and before the first window is shown (a

@@ -17,6 +17,7 @@
 #include "storage/file_io.h"
 #include "storage/records_merge.h"
 #include "ui/game_session.h"
+#include "ui/game_texts.h"
 #include "ui/interface_font.h"
 #include "ui/message_boxes.h"
 #include "ui/sound_cues.h"
@@ -62,10 +63,14 @@ int main(int argc, char* argv[]) {
             break;
         case tambly::SingleInstance::Start::AnotherRuns:
             return 0;
-        case tambly::SingleInstance::Start::AnotherSilent:
-            std::fprintf(stderr, "%s уже запущена с этой папкой данных, но не отвечает.\n",
-                         tambly::kGameName);
+        case tambly::SingleInstance::Start::AnotherSilent: {
+            const QString text =
+                QCoreApplication::translate("tambly::Main",
+                                            "%1 уже запущена с этой папкой данных, но не отвечает.")
+                    .arg(tambly::GameTexts::GameName());
+            std::fprintf(stderr, "%s\n", qUtf8Printable(text));
             return 1;
+        }
     }
     tambly::MessageBoxDialogs boxes;
     // The boxes of every window, which the end by a signal or by the session's

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -135,7 +136,8 @@ bool AppPaths::MakeFolderFor(GameFile file, QString* error) const {
     const QString folder = file == GameFile::Settings ? userConfigDir_ : userDataDir_;
     if (folder.isEmpty()) {
         if (error != nullptr) {
-            *error = QStringLiteral(
+            *error = QCoreApplication::translate(
+                "tambly::AppPaths",
                 "Не удалось сохранить файл: система не сообщила, где домашняя папка "
                 "пользователя.");
         }
@@ -155,7 +157,8 @@ bool AppPaths::MakeFolderFor(GameFile file, QString* error) const {
     }
     if (code) {
         if (error != nullptr) {
-            *error = QStringLiteral("Не удалось создать папку «%1»: %2.")
+            *error = QCoreApplication::translate("tambly::AppPaths",
+                                                 "Не удалось создать папку «%1»: %2.")
                          .arg(QDir::toNativeSeparators(folder), SystemErrorText(code.value()));
         }
         return false;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -74,14 +75,16 @@ class TempFile {
 bool ReadWholeFile(const QString& path, QByteArray* out, QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        Report(error, QStringLiteral("Не удалось открыть файл «%1»: %2.")
-                          .arg(QDir::toNativeSeparators(path), RussianReason(file.errorString())));
+        Report(error,
+               QCoreApplication::translate("tambly::FileIo", "Не удалось открыть файл «%1»: %2.")
+                   .arg(QDir::toNativeSeparators(path), RussianReason(file.errorString())));
         return false;
     }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        Report(error, QStringLiteral("Не удалось прочитать файл «%1»: %2.")
-                          .arg(QDir::toNativeSeparators(path), RussianReason(file.errorString())));
+        Report(error,
+               QCoreApplication::translate("tambly::FileIo", "Не удалось прочитать файл «%1»: %2.")
+                   .arg(QDir::toNativeSeparators(path), RussianReason(file.errorString())));
         return false;
     }
     *out = std::move(bytes);
@@ -96,11 +99,14 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         return false;
     }
     const auto fail = [&](const char* sentence, const QString& reason) {
-        Report(error, QString::fromUtf8(sentence).arg(QDir::toNativeSeparators(path), reason));
+        Report(error, QCoreApplication::translate("tambly::FileIo", sentence)
+                          .arg(QDir::toNativeSeparators(path), reason));
         return false;
     };
-    const char* const cannotCreate = "Не удалось создать файл «%1»: %2.";
-    const char* const cannotWrite = "Не удалось записать файл «%1»: %2.";
+    const char* const cannotCreate =
+        QT_TRANSLATE_NOOP("tambly::FileIo", "Не удалось создать файл «%1»: %2.");
+    const char* const cannotWrite =
+        QT_TRANSLATE_NOOP("tambly::FileIo", "Не удалось записать файл «%1»: %2.");
 
     struct stat existing {};
     const bool exists = stat(QFile::encodeName(target).constData(), &existing) == 0;
@@ -121,7 +127,9 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         const ssize_t n = write(temp.fd(), bytes.constData() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return fail(cannotWrite, SystemErrorText(errno));
-        if (n == 0) return fail(cannotWrite, QStringLiteral("записаны не все данные"));
+        if (n == 0)
+            return fail(cannotWrite,
+                        QCoreApplication::translate("tambly::FileIo", "записаны не все данные"));
         done += n;
     }
     // Every byte on disk before the name changes hands, or a power cut could

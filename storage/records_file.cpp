@@ -1,5 +1,6 @@
 #include "storage/records_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -14,7 +15,8 @@ namespace {
 bool CheckCodec(const QString& path, QString* error) {
     if (Cp1251Available()) return true;
     if (error != nullptr) {
-        *error = QStringLiteral(
+        *error = QCoreApplication::translate(
+                     "tambly::RecordsFile",
                      "Не удается работать с файлом «%1»: в этой сборке программы нет "
                      "кодировки Windows-1251.")
                      .arg(QDir::toNativeSeparators(path));

@@ -1,5 +1,6 @@
 #include "storage/saved_game_file.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include "storage/cp1251.h"
@@ -19,12 +20,16 @@ QString Quote(const QByteArray& bytes) {
 }
 
 QString LineError(qsizetype lineNumber, const QString& what) {
-    return QStringLiteral("Строка %1 сохраненной игры: %2").arg(lineNumber).arg(what);
+    return QCoreApplication::translate("tambly::SavedGameFile", "Строка %1 сохраненной игры: %2")
+        .arg(lineNumber)
+        .arg(what);
 }
 
 QString MissingLineError(qsizetype lineNumber) {
-    return LineError(lineNumber, QStringLiteral("ее в файле нет — файл закончился раньше времени. "
-                                                "Возможно, он поврежден."));
+    return LineError(lineNumber,
+                     QCoreApplication::translate("tambly::SavedGameFile",
+                                                 "ее в файле нет — файл закончился раньше времени. "
+                                                 "Возможно, он поврежден."));
 }
 
 // Reads line lineNumber (1-based) as an integer; what names its meaning for the message.
@@ -37,9 +42,11 @@ std::optional<std::int32_t> ReadIntLine(const QList<QByteArray>& lines, qsizetyp
     const QByteArray& line = lines.at(lineNumber - 1);
     const std::optional<std::int32_t> value = ParseInt32(QString::fromLatin1(line));
     if (!value) {
-        *error = LineError(lineNumber, QStringLiteral("здесь должно стоять целое число (%1), "
-                                                      "а записано %2.")
-                                           .arg(what, Quote(line)));
+        *error = LineError(lineNumber,
+                           QCoreApplication::translate("tambly::SavedGameFile",
+                                                       "здесь должно стоять целое число (%1), "
+                                                       "а записано %2.")
+                               .arg(what, Quote(line)));
     }
     return value;
 }
@@ -52,24 +59,30 @@ std::optional<BoardSnapshot::Line> ReadBoardLine(const QList<QByteArray>& lines,
     }
     const QByteArray& line = lines.at(lineNumber - 1);
     if (line.isEmpty()) {
-        *error = LineError(lineNumber, QStringLiteral("строка поля пуста, а в ней должно быть "
-                                                      "девять цифр."));
+        *error = LineError(lineNumber,
+                           QCoreApplication::translate("tambly::SavedGameFile",
+                                                       "строка поля пуста, а в ней должно быть "
+                                                       "девять цифр."));
         return std::nullopt;
     }
     if (line.size() < kColumns) {
-        *error = LineError(lineNumber, QStringLiteral("в строке поля должно быть девять цифр, "
-                                                      "а записано %1.")
-                                           .arg(Quote(line)));
+        *error = LineError(lineNumber,
+                           QCoreApplication::translate("tambly::SavedGameFile",
+                                                       "в строке поля должно быть девять цифр, "
+                                                       "а записано %1.")
+                               .arg(Quote(line)));
         return std::nullopt;
     }
     BoardSnapshot::Line cells{};
     for (int c = 0; c < kColumns; ++c) {
         const char ch = line.at(c);
         if (ch < '0' || ch > '9') {
-            *error = LineError(lineNumber, QStringLiteral("в клетке %1 записано %2, а не цифра "
-                                                          "от 0 до 9.")
-                                               .arg(c + 1)
-                                               .arg(Quote(QByteArray(1, ch))));
+            *error = LineError(lineNumber,
+                               QCoreApplication::translate("tambly::SavedGameFile",
+                                                           "в клетке %1 записано %2, а не цифра "
+                                                           "от 0 до 9.")
+                                   .arg(c + 1)
+                                   .arg(Quote(QByteArray(1, ch))));
             return std::nullopt;
         }
         cells[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(ch - '0');
@@ -98,14 +111,17 @@ SavedGameParseResult ParseSavedGame(const QByteArray& text) {
     const QList<QByteArray> lines = SplitTextLines(text);
     SavedGameParseResult result;
 
-    const std::optional<std::int32_t> count =
-        ReadIntLine(lines, 1, QStringLiteral("количество строк поля"), &result.error);
+    const std::optional<std::int32_t> count = ReadIntLine(
+        lines, 1, QCoreApplication::translate("tambly::SavedGameFile", "количество строк поля"),
+        &result.error);
     if (!count) return result;
     if (*count < 0 || *count > kLines) {
-        result.error = LineError(1, QStringLiteral("количество строк поля должно быть от 0 до %1, "
-                                                   "а записано %2.")
-                                        .arg(kLines)
-                                        .arg(*count));
+        result.error = LineError(
+            1, QCoreApplication::translate("tambly::SavedGameFile",
+                                           "количество строк поля должно быть от 0 до %1, "
+                                           "а записано %2.")
+                   .arg(kLines)
+                   .arg(*count));
         return result;
     }
 
@@ -118,11 +134,14 @@ SavedGameParseResult ParseSavedGame(const QByteArray& text) {
     }
 
     const qsizetype movesLine = *count + 2;
-    const auto moves =
-        ReadIntLine(lines, movesLine, QStringLiteral("количество ходов"), &result.error);
+    const auto moves = ReadIntLine(
+        lines, movesLine, QCoreApplication::translate("tambly::SavedGameFile", "количество ходов"),
+        &result.error);
     if (!moves) return result;
-    const auto written = ReadIntLine(lines, movesLine + 1,
-                                     QStringLiteral("количество написанных строк"), &result.error);
+    const auto written = ReadIntLine(
+        lines, movesLine + 1,
+        QCoreApplication::translate("tambly::SavedGameFile", "количество написанных строк"),
+        &result.error);
     if (!written) return result;
 
     game.MovesMade = *moves;

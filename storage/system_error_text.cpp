@@ -1,5 +1,6 @@
 #include "storage/system_error_text.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 #include <cerrno>
 
@@ -9,54 +10,63 @@ namespace {
 
 struct Reason {
     int errnoValue;
-    const char16_t* text;
+    const char* text;
 };
 
 // The reasons a game that reads and writes a few small files can meet.
 constexpr Reason kReasons[] = {
-    {ENOENT, u"нет такого файла или папки"},
-    {EACCES, u"доступ запрещён"},
-    {EPERM, u"операция не разрешена"},
-    {EISDIR, u"это папка, а не файл"},
-    {ENOTDIR, u"часть пути не является папкой"},
-    {ENOSPC, u"на диске не осталось места"},
-    {EDQUOT, u"превышена дисковая квота"},
-    {EFBIG, u"файл слишком велик"},
-    {EROFS, u"файловая система доступна только для чтения"},
-    {EIO, u"ошибка ввода-вывода"},
-    {EMFILE, u"открыто слишком много файлов"},
-    {ENFILE, u"в системе открыто слишком много файлов"},
-    {ENAMETOOLONG, u"слишком длинное имя файла"},
-    {ELOOP, u"слишком много уровней символических ссылок"},
-    {EEXIST, u"файл уже существует"},
-    {EBUSY, u"устройство или ресурс занято"},
-    {ETXTBSY, u"файл занят"},
-    {EXDEV, u"ссылка между разными устройствами недопустима"},
-    {ENODEV, u"нет такого устройства"},
-    {ENXIO, u"нет такого устройства или адреса"},
-    {EINVAL, u"недопустимый аргумент"},
-    {ENOMEM, u"недостаточно памяти"},
-    {EAGAIN, u"ресурс временно недоступен"},
-    {EINTR, u"операция прервана"},
-    {ESTALE, u"устаревший дескриптор файла"},
+    {ENOENT, QT_TRANSLATE_NOOP("tambly::SystemErrorText", "нет такого файла или папки")},
+    {EACCES, QT_TRANSLATE_NOOP("tambly::SystemErrorText", "доступ запрещён")},
+    {EPERM, QT_TRANSLATE_NOOP("tambly::SystemErrorText", "операция не разрешена")},
+    {EISDIR, QT_TRANSLATE_NOOP("tambly::SystemErrorText", "это папка, а не файл")},
+    {ENOTDIR, QT_TRANSLATE_NOOP("tambly::SystemErrorText", "часть пути не является папкой")},
+    {ENOSPC, QT_TRANSLATE_NOOP("tambly::SystemErrorText", "на диске не осталось места")},
+    {EDQUOT, QT_TRANSLATE_NOOP("tambly::SystemErrorText", "превышена дисковая квота")},
+    {EFBIG, QT_TRANSLATE_NOOP("tambly::SystemErrorText", "файл слишком велик")},
+    {EROFS,
+     QT_TRANSLATE_NOOP("tambly::SystemErrorText", "файловая система доступна только для чтения")},
+    {EIO, QT_TRANSLATE_NOOP("tambly::SystemErrorText", "ошибка ввода-вывода")},
+    {EMFILE, QT_TRANSLATE_NOOP("tambly::SystemErrorText", "открыто слишком много файлов")},
+    {ENFILE,
+     QT_TRANSLATE_NOOP("tambly::SystemErrorText", "в системе открыто слишком много файлов")},
+    {ENAMETOOLONG, QT_TRANSLATE_NOOP("tambly::SystemErrorText", "слишком длинное имя файла")},
+    {ELOOP,
+     QT_TRANSLATE_NOOP("tambly::SystemErrorText", "слишком много уровней символических ссылок")},
+    {EEXIST, QT_TRANSLATE_NOOP("tambly::SystemErrorText", "файл уже существует")},
+    {EBUSY, QT_TRANSLATE_NOOP("tambly::SystemErrorText", "устройство или ресурс занято")},
+    {ETXTBSY, QT_TRANSLATE_NOOP("tambly::SystemErrorText", "файл занят")},
+    {EXDEV,
+     QT_TRANSLATE_NOOP("tambly::SystemErrorText", "ссылка между разными устройствами недопустима")},
+    {ENODEV, QT_TRANSLATE_NOOP("tambly::SystemErrorText", "нет такого устройства")},
+    {ENXIO, QT_TRANSLATE_NOOP("tambly::SystemErrorText", "нет такого устройства или адреса")},
+    {EINVAL, QT_TRANSLATE_NOOP("tambly::SystemErrorText", "недопустимый аргумент")},
+    {ENOMEM, QT_TRANSLATE_NOOP("tambly::SystemErrorText", "недостаточно памяти")},
+    {EAGAIN, QT_TRANSLATE_NOOP("tambly::SystemErrorText", "ресурс временно недоступен")},
+    {EINTR, QT_TRANSLATE_NOOP("tambly::SystemErrorText", "операция прервана")},
+    {ESTALE, QT_TRANSLATE_NOOP("tambly::SystemErrorText", "устаревший дескриптор файла")},
 };
 
-// Texts Qt itself gives instead of the system's.
+// Texts Qt itself gives instead of the system's, and ours for them.
 struct QtReason {
     const char* text;
-    const char16_t* russian;
+    const char* reason;
 };
 
 constexpr QtReason kQtReasons[] = {
-    {"file to open is a directory", u"это папка, а не файл"},
-    {"Unknown error", u"неизвестная ошибка"},
+    {"file to open is a directory",
+     QT_TRANSLATE_NOOP("tambly::SystemErrorText", "это папка, а не файл")},
+    {"Unknown error", QT_TRANSLATE_NOOP("tambly::SystemErrorText", "неизвестная ошибка")},
 };
+
+QString Translated(const char* reason) {
+    return QCoreApplication::translate("tambly::SystemErrorText", reason);
+}
 
 }  // namespace
 
 QString SystemErrorText(int errnoValue) {
     for (const Reason& r : kReasons) {
-        if (r.errnoValue == errnoValue) return QString::fromUtf16(r.text);
+        if (r.errnoValue == errnoValue) return Translated(r.text);
     }
     return qt_error_string(errnoValue);
 }
@@ -65,10 +75,10 @@ QString RussianReason(const QString& reason) {
     // Qt's text for an errno is the one qt_error_string gives, whatever the
     // locale made of it, so the comparison finds the errno back.
     for (const Reason& r : kReasons) {
-        if (reason == qt_error_string(r.errnoValue)) return QString::fromUtf16(r.text);
+        if (reason == qt_error_string(r.errnoValue)) return Translated(r.text);
     }
     for (const QtReason& r : kQtReasons) {
-        if (reason == QLatin1String(r.text)) return QString::fromUtf16(r.russian);
+        if (reason == QLatin1String(r.text)) return Translated(r.reason);
     }
     return reason;
 }

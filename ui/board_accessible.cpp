@@ -1,5 +1,6 @@
 #include "ui/board_accessible.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -43,18 +44,22 @@ QString CellName(const Game& rules, TPoint cell) {
     if (digit > 0) return QString::number(digit);
     // Written once and crossed out, or never written at all.
     return Game::CellToIndex(cell) <= Game::CellToIndex(rules.LastCell)
-               ? QStringLiteral("зачёркнута")
-               : QStringLiteral("пусто");
+               ? QCoreApplication::translate("tambly::BoardAccessible", "зачёркнута")
+               : QCoreApplication::translate("tambly::BoardAccessible", "пусто");
 }
 
 QString CellPlace(TPoint cell) {
-    return QStringLiteral("строка %1, столбец %2").arg(cell.Y).arg(cell.X);
+    return QCoreApplication::translate("tambly::BoardAccessible", "строка %1, столбец %2")
+        .arg(cell.Y)
+        .arg(cell.X);
 }
 
 // --- The table ---------------------------------------------------------------
 
 BoardAccessible::BoardAccessible(BoardView* view, const Game& rules)
-    : QAccessibleWidget(view, QAccessible::Table, QStringLiteral("Игровое поле")), rules_(rules) {}
+    : QAccessibleWidget(view, QAccessible::Table,
+                        QCoreApplication::translate("tambly::BoardAccessible", "Игровое поле")),
+      rules_(rules) {}
 
 BoardAccessible::~BoardAccessible() {
     for (const QAccessible::Id id : std::as_const(cells_))
@@ -122,11 +127,11 @@ QList<QAccessibleInterface*> BoardAccessible::selectedCells() const {
 }
 
 QString BoardAccessible::columnDescription(int column) const {
-    return QStringLiteral("Столбец %1").arg(column + 1);
+    return QCoreApplication::translate("tambly::BoardAccessible", "Столбец %1").arg(column + 1);
 }
 
 QString BoardAccessible::rowDescription(int row) const {
-    return QStringLiteral("Строка %1").arg(row + 1);
+    return QCoreApplication::translate("tambly::BoardAccessible", "Строка %1").arg(row + 1);
 }
 
 // --- One cell -------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "storage/file_io.h"
 #include "storage/saved_game_file.h"
 #include "ui/dialogs.h"
+#include "ui/game_texts.h"
 
 namespace tambly {
 
@@ -77,7 +78,7 @@ void GameSession::SetUpBoard() {
 void GameSession::NewGame() {
     game_.StopAnimations();
     SetUpBoard();
-    SetStatusText("");
+    SetStatusText(Notice::None, 0);
     game_.RefreshBoard();
     FlushBoard();
 }
@@ -111,14 +112,14 @@ bool GameSession::SaveGame() {
         emit ErrorOccurred(error);
         return false;
     }
-    ShowInfo("Игра сохранена!");
+    ShowInfo(tr("Игра сохранена!"));
     return true;
 }
 
 void GameSession::LoadGame() {
     const QString path = paths_.File(GameFile::SavedGame);
     if (!QFileInfo::exists(path)) {
-        ShowInfo("Сохраненная игра не найдена.");
+        ShowInfo(tr("Сохраненная игра не найдена."));
         return;
     }
     QByteArray bytes;
@@ -127,8 +128,7 @@ void GameSession::LoadGame() {
         emit ErrorOccurred(error);
         return;
     }
-    if (!dialogs_.Confirm(dialogParent_,
-                          QStringLiteral("Вы действительно хотите загрузить сохраненную игру?")))
+    if (!dialogs_.Confirm(dialogParent_, tr("Вы действительно хотите загрузить сохраненную игру?")))
         return;
     const SavedGameParseResult parsed = ParseSavedGame(bytes);
     if (!parsed.game) {
@@ -136,7 +136,7 @@ void GameSession::LoadGame() {
         return;
     }
     game_.RestoreSnapshot(*parsed.game);
-    ShowInfo("Загружена сохраненная игра");
+    ShowInfo(tr("Загружена сохраненная игра"));
     FlushBoard();
 }
 
@@ -190,16 +190,16 @@ void GameSession::SetUndoEnabled(bool on) {
     emit UndoEnabledChanged(on);
 }
 
-void GameSession::SetMessage(const std::string& text) {
-    emit MessageChanged(Q(text));
+void GameSession::SetMessage(Notice notice, std::int32_t movesLeft) {
+    emit MessageChanged(GameTexts::NoticeText(notice, movesLeft));
 }
 
 void GameSession::SetMessageColour(MessageColour c) {
     emit MessageColourChanged(c);
 }
 
-void GameSession::SetStatusText(const std::string& text) {
-    emit StatusTextChanged(Q(text));
+void GameSession::SetStatusText(Notice notice, std::int32_t movesLeft) {
+    emit StatusTextChanged(GameTexts::NoticeText(notice, movesLeft));
 }
 
 void GameSession::ShowCounters(std::int32_t movesMade, std::int32_t linesWritten) {
@@ -231,15 +231,21 @@ void GameSession::AddRecordsEntry(const std::string& entry) {
     emit RecordsEntryAdded(Q(entry));
 }
 
-void GameSession::ShowInfo(const std::string& text) {
+void GameSession::ShowInfo(const QString& text) {
     FlushBoard();
-    dialogs_.ShowInfo(dialogParent_, Q(text));
+    dialogs_.ShowInfo(dialogParent_, text);
 }
 
-std::string GameSession::AskName(const std::string& caption, const std::string& prompt,
-                                 const std::string& initial) {
+void GameSession::ShowLoss() {
+    ShowInfo(GameTexts::LossText());
+}
+
+std::string GameSession::AskWinnerName(std::int32_t linesWritten) {
     FlushBoard();
-    return dialogs_.AskText(dialogParent_, Q(caption), Q(prompt), Q(initial)).toStdString();
+    return dialogs_
+        .AskText(dialogParent_, GameTexts::WinCaption(), GameTexts::WinPrompt(linesWritten),
+                 GameTexts::DefaultWinnerName())
+        .toStdString();
 }
 
 void GameSession::Pause(int ms) {

@@ -98,7 +98,7 @@ class GameSession : public QObject, private GameHost {
     void CursorMoved(int column, int line);
     // A won game's line for the records.
     void RecordsEntryAdded(const QString& entry);
-    // A file or the sound failed; the text says why, in Russian.
+    // A file or the sound failed; the text says why, in the player's language.
     void ErrorOccurred(const QString& text);
 
   private:
@@ -107,9 +107,9 @@ class GameSession : public QObject, private GameHost {
     void SetBoardEnabled(bool on) override;
     void SetRewriteEnabled(bool on) override;
     void SetUndoEnabled(bool on) override;
-    void SetMessage(const std::string& text) override;
+    void SetMessage(Notice notice, std::int32_t movesLeft) override;
     void SetMessageColour(MessageColour c) override;
-    void SetStatusText(const std::string& text) override;
+    void SetStatusText(Notice notice, std::int32_t movesLeft) override;
     void ShowCounters(std::int32_t movesMade, std::int32_t linesWritten) override;
     void StartBlinkTimer() override;
     void StopBlinkTimer() override;
@@ -117,11 +117,12 @@ class GameSession : public QObject, private GameHost {
     void StopSlideTimer() override;
     void PlayCue(Cue cue) override;
     void AddRecordsEntry(const std::string& entry) override;
-    void ShowInfo(const std::string& text) override;
-    std::string AskName(const std::string& caption, const std::string& prompt,
-                        const std::string& initial) override;
+    void ShowLoss() override;
+    std::string AskWinnerName(std::int32_t linesWritten) override;
     void Pause(int ms) override;
 
+    // An information box over the window, the board shown first.
+    void ShowInfo(const QString& text);
     // Tells the view what the rules drew since the last time; runs after
     // every command and tick, and before a box takes over the screen.
     void FlushBoard();

@@ -1,5 +1,6 @@
 #include "ui/message_boxes.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -20,10 +21,17 @@ namespace tambly {
 
 namespace {
 
-const QString kOk = QStringLiteral("ОК");
-const QString kCancel = QStringLiteral("Отмена");
+// The buttons are named by the game, not by Qt's standard buttons, so the
+// Russian reads exactly as the game has always written it.
+QString OkText() {
+    return QCoreApplication::translate("tambly::MessageBoxes", "ОК");
+}
 
-// Texts of the rules break lines with a lone carriage return.
+QString CancelText() {
+    return QCoreApplication::translate("tambly::MessageBoxes", "Отмена");
+}
+
+// The game's texts break lines with a lone carriage return.
 QString WithLineBreaks(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -33,9 +41,9 @@ QString WithLineBreaks(QString text) {
 int RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, bool withCancel) {
     QMessageBox box(icon, QGuiApplication::applicationDisplayName(), WithLineBreaks(text),
                     QMessageBox::NoButton, parent);
-    QPushButton* ok = box.addButton(kOk, QMessageBox::AcceptRole);
+    QPushButton* ok = box.addButton(OkText(), QMessageBox::AcceptRole);
     if (withCancel) {
-        QPushButton* cancel = box.addButton(kCancel, QMessageBox::RejectRole);
+        QPushButton* cancel = box.addButton(CancelText(), QMessageBox::RejectRole);
         box.setEscapeButton(cancel);
     } else {
         box.setEscapeButton(ok);
@@ -135,8 +143,8 @@ QString AskText(QWidget* parent, const QString& caption, const QString& prompt,
         *refusedNow = false;
     });
     auto* buttons = new QDialogButtonBox(&dialog);
-    buttons->addButton(kOk, QDialogButtonBox::AcceptRole);
-    buttons->addButton(kCancel, QDialogButtonBox::RejectRole);
+    buttons->addButton(OkText(), QDialogButtonBox::AcceptRole);
+    buttons->addButton(CancelText(), QDialogButtonBox::RejectRole);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(label);

@@ -57,7 +57,7 @@ WavePlayer* QtAudioOutput::Player() const {
         // boundary); its callback turns into this object's signal here.
         player_->onFailed = [this] {
             emit const_cast<QtAudioOutput*>(this)->PlayFailed(
-                QStringLiteral("Не удалось воспроизвести звуковой файл «%1».").arg(Shown(path_)));
+                tr("Не удалось воспроизвести звуковой файл «%1».").arg(Shown(path_)));
         };
         break;
     }
@@ -72,15 +72,13 @@ bool QtAudioOutput::Available() const {
 QString QtAudioOutput::CheckWaveFile(const QString& path) {
     const QFileInfo info(path);
     if (info.isDir()) {
-        return QStringLiteral("Не удалось открыть звук «%1»: это папка, а не файл.")
-            .arg(Shown(path));
+        return tr("Не удалось открыть звук «%1»: это папка, а не файл.").arg(Shown(path));
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return QStringLiteral("Не удалось открыть звуковой файл «%1».").arg(Shown(path));
+        return tr("Не удалось открыть звуковой файл «%1».").arg(Shown(path));
     }
-    const QString notWave =
-        QStringLiteral("Файл «%1» не является звуковым файлом WAV.").arg(Shown(path));
+    const QString notWave = tr("Файл «%1» не является звуковым файлом WAV.").arg(Shown(path));
     const QByteArray head = file.read(12);
     if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") return notWave;
 
@@ -96,7 +94,7 @@ QString QtAudioOutput::CheckWaveFile(const QString& path) {
             const quint16 tag = ReadLittle16(format.constData());
             constexpr quint16 kPcm = 1, kFloat = 3, kExtensible = 0xFFFE;
             if (tag != kPcm && tag != kFloat && tag != kExtensible) {
-                return QStringLiteral("Звуковой файл «%1» записан в неподдерживаемом формате.")
+                return tr("Звуковой файл «%1» записан в неподдерживаемом формате.")
                     .arg(Shown(path));
             }
             return {};

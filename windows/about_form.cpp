@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app_identity.h"
+#include "ui/game_texts.h"
 #include "ui/scaled_art.h"
 #include "windows/clipboard_text.h"
 #include "windows/hand_layout.h"
@@ -38,7 +39,7 @@ TForm4::TForm4(QWidget* mainWindow, std::unique_ptr<AlertSound> alert)
     : QWidget(mainWindow, Qt::Tool),
       mainWindow_(mainWindow),
       alert_(alert ? std::move(alert) : std::make_unique<SystemBeep>()) {
-    SetUpSecondaryWindow(this, QStringLiteral("О программе"), QSize(396, 220));
+    SetUpSecondaryWindow(this, tr("О программе"), QSize(396, 220));
 
     // The picture is a few pixels larger than the window and is simply cut
     // off at the right and bottom, never scaled.
@@ -48,18 +49,17 @@ TForm4::TForm4(QWidget* mainWindow, std::unique_ptr<AlertSound> alert)
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setScaledContents(false);
 
-    Label1 = MakeWhiteLabel(this, "Label1",
-                            QStringLiteral("Игра \"%1\"").arg(QString::fromUtf8(kGameName)), 8, 8);
-    Label2 = MakeWhiteLabel(this, "Label2",
-                            QStringLiteral("Версия: %1").arg(QLatin1String(kVersionLabel)), 8, 32);
-    Label3 = MakeWhiteLabel(this, "Label3", QStringLiteral("Разработка: Kelvor"), 8, 56);
+    Label1 = MakeWhiteLabel(this, "Label1", tr("Игра \"%1\"").arg(GameTexts::GameName()), 8, 8);
+    Label2 =
+        MakeWhiteLabel(this, "Label2", tr("Версия: %1").arg(QLatin1String(kVersionLabel)), 8, 32);
+    Label3 = MakeWhiteLabel(this, "Label3", tr("Разработка: Kelvor"), 8, 56);
     Label4 = MakeWhiteLabel(this, "Label4", QLatin1String(kContactAddress), 176, 56);
-    Label4->setToolTip(QStringLiteral("Кликни дважды чтобы скопировать в буфер"));
+    Label4->setToolTip(tr("Кликни дважды чтобы скопировать в буфер"));
     Label4->installEventFilter(this);
     Label5 = MakeWhiteLabel(this, "Label5", QStringLiteral("© Kelvor Games, 2026"), 8, 80);
 
-    // "ОК" in Cyrillic letters, as the rest of the window is Russian.
-    Button1 = new QPushButton(QStringLiteral("\u041E\u041A"), this);
+    // The Russian "ОК" is written in Cyrillic letters, like the rest of the window.
+    Button1 = new QPushButton(tr("ОК"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(296, 136, 75, 25);
     connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);

@@ -1,11 +1,13 @@
 #include "windows/help_form.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
 #include "app_identity.h"
+#include "ui/game_texts.h"
 #include "windows/frame_on_top.h"
 #include "windows/hand_layout.h"
 #include "windows/show_over_main.h"
@@ -28,36 +30,36 @@ constexpr int kMemoHeight = 201;
 QStringList HelpRulesLines() {
     // The spaces at the ends of the lines are part of the text as it was typed;
     // word wrap hides them anyway.
-    return {
-        QStringLiteral("    Цель зачеркнуть (кликнуть) все пары цифр, которые "),
-        QStringLiteral("равны или в сумме дают десять, и находятся рядом "),
-        QStringLiteral("справа, слева, сверху, снизу, конец одной строки "),
-        QStringLiteral("начало следующей строки, за минимальное "),
-        QStringLiteral("количество строк."),
-        QString(),
-        QStringLiteral("<<< Когда ходов больше нет нажмите переписать. >>>"),
-        QString(),
-        QStringLiteral("    Подсчет количества оставшихся ходов "),
-        QStringLiteral("производится на данный момент."),
-        QStringLiteral("    Когда остается один ход кнопка одна из пар кнопок "),
-        QStringLiteral("для этого хода "),
-        QStringLiteral("мигает при нажатии кнопки \"Переписать\"."),
-        QStringLiteral("    Количество ходов это сколько ходов Вы можете "),
-        QStringLiteral("сделать не включая ходы которые могут появиться."),
-        QString(),
-        QStringLiteral("Пустые строки автоматически удаляются, а нижние"),
-        QStringLiteral("подтягиваются вверх. После этого ходы можно "),
-        QStringLiteral("отменять до этого момента."),
-        QString(),
-        QStringLiteral("Если все игровое поле заполнится вы проиграете."),
-    };
+    return QCoreApplication::translate("tambly::TForm5",
+                                       "    Цель зачеркнуть (кликнуть) все пары цифр, которые \n"
+                                       "равны или в сумме дают десять, и находятся рядом \n"
+                                       "справа, слева, сверху, снизу, конец одной строки \n"
+                                       "начало следующей строки, за минимальное \n"
+                                       "количество строк.\n"
+                                       "\n"
+                                       "<<< Когда ходов больше нет нажмите переписать. >>>\n"
+                                       "\n"
+                                       "    Подсчет количества оставшихся ходов \n"
+                                       "производится на данный момент.\n"
+                                       "    Когда остается один ход кнопка одна из пар кнопок \n"
+                                       "для этого хода \n"
+                                       "мигает при нажатии кнопки \"Переписать\".\n"
+                                       "    Количество ходов это сколько ходов Вы можете \n"
+                                       "сделать не включая ходы которые могут появиться.\n"
+                                       "\n"
+                                       "Пустые строки автоматически удаляются, а нижние\n"
+                                       "подтягиваются вверх. После этого ходы можно \n"
+                                       "отменять до этого момента.\n"
+                                       "\n"
+                                       "Если все игровое поле заполнится вы проиграете.")
+        .split(QLatin1Char('\n'));
 }
 
 TForm5::TForm5(QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       mainWindow_(mainWindow) {
-    SetUpSecondaryWindow(this, QStringLiteral("Справка"), kClientSize);
+    SetUpSecondaryWindow(this, tr("Справка"), kClientSize);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -65,12 +67,10 @@ TForm5::TForm5(QWidget* mainWindow)
 
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    PageControl1->addTab(TabSheet1, QStringLiteral("О программе"));
+    PageControl1->addTab(TabSheet1, tr("О программе"));
 
-    Label1 = MakeLabel(
-        TabSheet1, "Label1",
-        QStringLiteral("Игра %1 %2").arg(QString::fromUtf8(kGameName), QLatin1String(kVersion)), 0,
-        0);
+    Label1 = MakeLabel(TabSheet1, "Label1",
+                       tr("Игра %1 %2").arg(GameTexts::GameName(), QLatin1String(kVersion)), 0, 0);
 
     // Kept empty: a spare line beside the title.
     Label13 = new QLabel(TabSheet1);
@@ -89,15 +89,14 @@ TForm5::TForm5(QWidget* mainWindow)
 
     TabSheet3 = new QWidget;
     TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
-    PageControl1->addTab(TabSheet3, QStringLiteral("Благодарности"));
+    PageControl1->addTab(TabSheet3, tr("Благодарности"));
 
-    Label11 = MakeLabel(TabSheet3, "Label11", QStringLiteral("Большое спасибо!!!"), 104, 48);
+    Label11 = MakeLabel(TabSheet3, "Label11", tr("Большое спасибо!!!"), 104, 48);
     SetTextColour(Label11, QColor(128, 0, 0));
 
-    Label10 = new QLabel(
-        QStringLiteral(
-            "Однокурсникам, которые подали идею этой игры и проверяли каждую её версию."),
-        TabSheet3);
+    Label10 =
+        new QLabel(tr("Однокурсникам, которые подали идею этой игры и проверяли каждую её версию."),
+                   TabSheet3);
     Label10->setObjectName(QStringLiteral("Label10"));
     Label10->setGeometry(80, 72, 161, 57);
     Label10->setWordWrap(true);

@@ -19,6 +19,7 @@
 #include "ui/board_view.h"
 #include "ui/dialogs.h"
 #include "ui/game_session.h"
+#include "ui/game_texts.h"
 #include "ui/interface_font.h"
 #include "ui/scaled_art.h"
 #include "windows/frame_extents.h"
@@ -69,7 +70,7 @@ class AltKeyMenuStyle : public QProxyStyle {
 
 TForm1::TForm1(GameSession& session, Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), session_(session), dialogs_(dialogs) {
-    setWindowTitle(QString::fromUtf8(kTitle));
+    setWindowTitle(GameTexts::Title());
     session_.SetDialogParent(this);
     BuildControls();
     BuildMenu();
@@ -115,11 +116,11 @@ void TForm1::BuildControls() {
     auto* rewrite = new QToolButton(client_);
     rewrite->setObjectName(QStringLiteral("SpeedButton1"));
     rewrite->setGeometry(kRewriteButton);
-    rewrite->setAccessibleName(QStringLiteral("Переписать"));
+    rewrite->setAccessibleName(tr("Переписать"));
     auto* rewriteLayout = new QVBoxLayout(rewrite);
     rewriteLayout->setContentsMargins(2, 5, 2, 5);
     rewriteLayout->setSpacing(1);
-    auto* rewriteCaption = new QLabel(QStringLiteral("Переписать"), rewrite);
+    auto* rewriteCaption = new QLabel(tr("Переписать"), rewrite);
     auto* rewriteGlyph = new QLabel(rewrite);
     rewriteGlyph->setPixmap(QPixmap::fromImage(
         ArtForRatio(QStringLiteral(":/images/rewrite_arrow.png"), devicePixelRatioF())));
@@ -131,12 +132,12 @@ void TForm1::BuildControls() {
     SpeedButton1 = rewrite;
 
     Label1 = MakeLabel(client_, "Label1", QString(), 256, 112);
-    Label1->setAccessibleDescription(QStringLiteral("Сообщение"));
+    Label1->setAccessibleDescription(tr("Сообщение"));
 
     SpeedButton2 = new QToolButton(client_);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     SpeedButton2->setGeometry(256, 144, 73, 22);
-    SpeedButton2->setText(QStringLiteral("Отмена"));
+    SpeedButton2->setText(tr("Отмена"));
     SpeedButton2->setIcon(
         QIcon(QPixmap::fromImage(ReadArt(QStringLiteral(":/images/undo_arrow.png")))));
     SpeedButton2->setIconSize(QSize(14, 14));
@@ -147,9 +148,9 @@ void TForm1::BuildControls() {
     SpeedButton3->setGeometry(256, 200, 73, 73);
     SpeedButton3->setEnabled(false);
 
-    Label2 = MakeLabel(client_, "Label2", QStringLiteral("Ходов:"), 264, 216);
+    Label2 = MakeLabel(client_, "Label2", tr("Ходов:"), 264, 216);
     Label4 = MakeLabel(client_, "Label4", QStringLiteral("0"), 304, 216);
-    Label3 = MakeLabel(client_, "Label3", QStringLiteral("Строк:"), 264, 240);
+    Label3 = MakeLabel(client_, "Label3", tr("Строк:"), 264, 240);
     Label5 = MakeLabel(client_, "Label5", QStringLiteral("3"), 304, 240);
 
     // Tab goes from the board to the two buttons; the board has the keys first.
@@ -162,8 +163,7 @@ void TForm1::BuildControls() {
     StatusBar1->setAutoFillBackground(true);
     const int widths[3] = {130, 130, 50};
     // What a screen reader says each panel is for; the third is unused.
-    const QString kPanelRoles[3] = {QStringLiteral("Ходы"), QStringLiteral("Видимые строки"),
-                                    QString()};
+    const QString kPanelRoles[3] = {tr("Ходы"), tr("Видимые строки"), QString()};
     int x = 0;
     for (int i = 0; i < 3; ++i) {
         auto* panel = new QLabel(StatusBar1);
@@ -191,30 +191,30 @@ void TForm1::BuildMenu() {
         action->setIconVisibleInMenu(true);
         return action;
     };
-    QMenu* game = menuBar()->addMenu(QStringLiteral("Игра"));
+    QMenu* game = menuBar()->addMenu(tr("Игра"));
     game->setObjectName(QStringLiteral("Game1"));
-    New1 = add(game, "New1", QStringLiteral("Новая"), ":/images/menu_new.png");
+    New1 = add(game, "New1", tr("Новая"), ":/images/menu_new.png");
     game->addSeparator()->setObjectName(QStringLiteral("N3"));
-    Save1 = add(game, "Save1", QStringLiteral("Сохранить"), ":/images/menu_save.png");
-    Open1 = add(game, "Open1", QStringLiteral("Загрузить"), ":/images/menu_open.png");
+    Save1 = add(game, "Save1", tr("Сохранить"), ":/images/menu_save.png");
+    Open1 = add(game, "Open1", tr("Загрузить"), ":/images/menu_open.png");
     game->addSeparator()->setObjectName(QStringLiteral("N1"));
-    Score1 = add(game, "Score1", QStringLiteral("Рекорды"), ":/images/menu_score.png");
+    Score1 = add(game, "Score1", tr("Рекорды"), ":/images/menu_score.png");
     game->addSeparator()->setObjectName(QStringLiteral("N2"));
-    Exit1 = add(game, "Exit1", QStringLiteral("Выход"), ":/images/menu_exit.png");
+    Exit1 = add(game, "Exit1", tr("Выход"), ":/images/menu_exit.png");
 
-    QMenu* options = menuBar()->addMenu(QStringLiteral("Опции"));
+    QMenu* options = menuBar()->addMenu(tr("Опции"));
     options->setObjectName(QStringLiteral("Options1"));
-    Sound1 = add(options, "Sound1", QStringLiteral("Звук"), nullptr);
-    Showlogo1 = add(options, "Showlogo1", QStringLiteral("Показывать заставку"), nullptr);
+    Sound1 = add(options, "Sound1", tr("Звук"), nullptr);
+    Showlogo1 = add(options, "Showlogo1", tr("Показывать заставку"), nullptr);
     for (QAction* option : {Sound1, Showlogo1}) {
         option->setCheckable(true);
         option->setChecked(true);
     }
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    QMenu* help = menuBar()->addMenu(tr("Help"));
     help->setObjectName(QStringLiteral("Help1"));
-    Help2 = add(help, "Help2", QStringLiteral("Справка"), ":/images/menu_help.png");
-    About1 = add(help, "About1", QStringLiteral("About"), nullptr);
+    Help2 = add(help, "Help2", tr("Справка"), ":/images/menu_help.png");
+    About1 = add(help, "About1", tr("About"), nullptr);
 
     connect(New1, &QAction::triggered, this, [this] { New1Click(); });
     // Saving and loading are the session's own: the menu goes straight to it.
@@ -331,7 +331,7 @@ void TForm1::FormDestroy() {
 }
 
 void TForm1::New1Click() {
-    if (!Confirm(QStringLiteral("Вы действительно хотите начать новую игру?"))) return;
+    if (!Confirm(tr("Вы действительно хотите начать новую игру?"))) return;
     Image2->move(kBoardLeft, 0);
     session_.NewGame();
     // The whole set-up again, settings included: the window goes back to its
@@ -358,7 +358,7 @@ void TForm1::Scrolling(int delta) {
     const int visible = clientHeight - kStatusBarHeight;
     const int last = (visible - top) / kCellPitch;
     const int first = last - visible / kCellPitch + 1;
-    StatusPanels[1]->setText(QStringLiteral("Строки - %1 до %2").arg(first).arg(last));
+    StatusPanels[1]->setText(tr("Строки - %1 до %2").arg(first).arg(last));
     BottomBorder->move(kBoardLeft, top + kBoardImageHeight);
 }
 
@@ -435,7 +435,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // Its first letter is the Latin X, not the Cyrillic one; the question is spelt so.
-    const QString kSaveQuestion = QStringLiteral("Xотите сохранить игру?");
+    const QString kSaveQuestion = tr("Xотите сохранить игру?");
     if (Confirm(kSaveQuestion) && !Save1Click()) {
         // The game could not be kept: stay open so nothing is lost.
         event->ignore();
@@ -472,8 +472,8 @@ void TForm1::ShowCounters(int movesMade, int linesWritten) {
     Label5->adjustSize();
     LayOutCounters();
     // A screen reader hears a number with what it counts.
-    Label4->setAccessibleName(QStringLiteral("Ходов: %1").arg(movesMade));
-    Label5->setAccessibleName(QStringLiteral("Строк: %1").arg(linesWritten));
+    Label4->setAccessibleName(tr("Ходов: %1").arg(movesMade));
+    Label5->setAccessibleName(tr("Строк: %1").arg(linesWritten));
 }
 
 bool TForm1::Confirm(const QString& text) {

@@ -21,11 +21,10 @@ TForm3::TForm3(const AppPaths& paths, Dialogs& dialogs, QWidget* mainWindow)
       dialogs_(dialogs) {
     // Closing only hides the window; an open records window must never keep
     // the game running after the main window has gone.
-    SetUpSecondaryWindow(this, QStringLiteral("Рекорды"), QSize(288, 216));
+    SetUpSecondaryWindow(this, tr("Рекорды"), QSize(288, 216));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
-    Label1 = new QLabel(
-        QStringLiteral("Имя победителя и количество строк за которые пройдена игра"), this);
+    Label1 = new QLabel(tr("Имя победителя и количество строк за которые пройдена игра"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     Label1->setGeometry(8, 8, 250, 26);
@@ -38,7 +37,7 @@ TForm3::TForm3(const AppPaths& paths, Dialogs& dialogs, QWidget* mainWindow)
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setUniformItemSizes(true);
 
-    Button1 = new QPushButton(QStringLiteral("Понятно"), this);
+    Button1 = new QPushButton(tr("Понятно"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(104, 184, 75, 25);
     connect(Button1, &QPushButton::clicked, this, &QWidget::close);

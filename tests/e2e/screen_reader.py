@@ -5,9 +5,14 @@ session with the accessibility bus; the test finds the board through AT-SPI,
 reads the cells of a line, presses real keys with the X server (xdotool) and
 hears the focus move from cell to cell. It plays a pair, takes it back, saves
 through F10 and the arrows, loads a prepared game through the menu, and wins
-it with the hint, a pair, a rewrite and a last pair, typing the winner's name.
+it with the hint, a pair, a rewrite and a last pair, typing the winner's name;
+last it loads a full board that has no move left, and the rewrite loses.
 
-Usage: screen_reader.py <path to the tambly executable> <source dir (holds Data/)>
+It plays in the language given: "ru" under the C locale in UTF-8 (the game's own
+Russian) or "en" under en_US.UTF-8 (the English catalogue). Either way the
+records file gets the entry in its one, Russian, form.
+
+Usage: screen_reader.py <path to the tambly executable> <source dir (holds Data/)> [ru|en]
 """
 
 import os
@@ -32,7 +37,35 @@ from xserver import PortableGameOnXvfb  # noqa: E402
 
 # A prepared game: one line, "2 8 3"; moves 0, lines written 1.
 NEAR_THE_END = b"1\r\n283000000\r\n0\r\n1\r\n"
+# A full board without a move: 1 2 3 4 over and over in reading order, so no
+# two neighbours (in a line, a column or reading order) are equal, and none of
+# them adds up to ten.
+FULL_BOARD = (b"100\r\n"
+              + b"".join(bytes("".join(str((line * 9 + column) % 4 + 1) for column in range(9))
+                               + "\r\n", "ascii") for line in range(100))
+              + b"0\r\n100\r\n")
 WINNER = "Klava"
+
+# What the player reads and hears, in each language the test plays in, with
+# the locale settings that choose it.
+TEXTS = {
+    "ru": {
+        "env": {"LANG": "C.UTF-8"},
+        "title": "Тамбли", "board": "Игровое поле", "crossed": "зачёркнута", "empty": "пусто",
+        "moves1": "Ходов: 1", "rewrite": "Переписать", "undo": "Отмена",
+        "menus": ["Игра", "Опции", "Help"], "saved": "Игра сохранена!", "load": "загрузить",
+        "hint": "Еще есть 1 ход", "won": "выиграли", "prompt": "Введите Ваше имя",
+        "buttons": {"ОК", "Отмена"}, "lost": "Увы, но вы проиграли",
+    },
+    "en": {
+        "env": {"LANG": "en_US.UTF-8"},
+        "title": "Tambly", "board": "Game board", "crossed": "crossed out", "empty": "empty",
+        "moves1": "Moves: 1", "rewrite": "Rewrite", "undo": "Undo",
+        "menus": ["Game", "Options", "Help"], "saved": "Game saved!", "load": "load the saved",
+        "hint": "1 move left", "won": "you won", "prompt": "enter your name",
+        "buttons": {"OK", "Cancel"}, "lost": "Sorry, you lost",
+    },
+}
 
 
 class Reader:
@@ -166,6 +199,10 @@ def line_names(table, line):
 
 def main():
     game, source = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    t = TEXTS[sys.argv[3] if len(sys.argv) > 3 else "ru"]
+    for setting in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"):
+        os.environ.pop(setting, None)
+    os.environ.update(t["env"])
     os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
     os.environ["QT_ACCESSIBILITY"] = "1"
     failures = []
@@ -181,7 +218,7 @@ def main():
         saved = os.path.join(work, "Data", "digigts.sav")
         records = os.path.join(work, "Data", "champions.sav")
         reader = Reader()
-        window = find_window(env, "Тамбли")
+        window = find_window(env, t["title"])
         if not check(window is not None, "the main window shows"):
             return 1
         subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, check=True)
@@ -191,8 +228,8 @@ def main():
         if not check(app is not None, "the game is on the accessibility bus"):
             return 1
         board = reader.find(app, lambda a: a.getRoleName() == "table"
-                            and a.name == "Игровое поле")
-        if not check(board is not None, "the board is a table named «Игровое поле»"):
+                            and a.name == t["board"])
+        if not check(board is not None, "the board is a table named «%s»" % t["board"]):
             return 1
         cells = board.queryTable()
         check((cells.nRows, cells.nColumns) == (3, 9), "3 lines by 9 columns at the start")
@@ -208,16 +245,20 @@ def main():
         # A pair from the keyboard: 1 and 9 at the end of line 3.
         keys.press("space", "Left", "Return", pause=0.2)
         reader.pump(1.0)  # the blink
-        check(line_names(board, 3)[7:] == ["зачёркнута", "зачёркнута"],
-              "the pair reads «зачёркнута» after Space and Enter")
-        moves = reader.find(app, lambda a: a.name == "Ходов: 1")
-        check(moves is not None, "the moves counter reads «Ходов: 1»")
+        check(line_names(board, 3)[7:] == [t["crossed"], t["crossed"]],
+              "the pair reads «%s» after Space and Enter" % t["crossed"])
+        moves = reader.find(app, lambda a: a.name == t["moves1"])
+        check(moves is not None, "the moves counter reads «%s»" % t["moves1"])
+        for menu in t["menus"]:
+            found = reader.find(app, lambda a: a.getRoleName() in ("menu", "menu item")
+                                and a.name == menu, seconds=2)
+            check(found is not None, "the menu bar has «%s»" % menu)
 
         # Undo by Tab: the rewrite button, then undo.
         keys.press("Tab")
-        check(reader.wait_for_focus("Переписать"), "Tab reaches «Переписать»")
+        check(reader.wait_for_focus(t["rewrite"]), "Tab reaches «%s»" % t["rewrite"])
         keys.press("Tab")
-        check(reader.wait_for_focus("Отмена"), "Tab reaches «Отмена»")
+        check(reader.wait_for_focus(t["undo"]), "Tab reaches «%s»" % t["undo"])
         keys.press("space")
         reader.pump(0.5)
         check(line_names(board, 3)[7:] == ["1", "9"], "undo brings the pair back")
@@ -225,8 +266,8 @@ def main():
 
         # Save through F10 and the arrows.
         keys.press("F10", "Down", "Down", "Return", pause=0.3)
-        box = reader.find(app, lambda a: a.name == "Игра сохранена!", seconds=5)
-        check(box is not None, "F10, Down, Down, Enter: «Игра сохранена!»")
+        box = reader.find(app, lambda a: a.name == t["saved"], seconds=5)
+        check(box is not None, "F10, Down, Down, Enter: «%s»" % t["saved"])
         keys.press("Return", pause=0.3)
         check(os.path.exists(saved), "the saved game is written")
 
@@ -234,47 +275,61 @@ def main():
         with open(saved, "wb") as f:
             f.write(NEAR_THE_END)
         keys.press("F10", "Down", "Down", "Down", "Return", pause=0.3)
-        question = reader.find(app, lambda a: "загрузить" in (a.name or ""), seconds=5)
+        question = reader.find(app, lambda a: t["load"] in (a.name or ""), seconds=5)
         check(question is not None, "the load asks first")
         keys.press("Return", pause=0.3)
-        keys.press("Return", pause=0.3)  # «Загружена сохраненная игра»
+        keys.press("Return", pause=0.3)  # the saved game is loaded
         check(line_names(board, 1)[:3] == ["2", "8", "3"], "the loaded line reads 2 8 3")
 
         # The hint by the rewrite button: one move left.
-        tab_to(keys, reader, button("Переписать"))
+        tab_to(keys, reader, button(t["rewrite"]))
         keys.press("space", pause=0.3)
-        hint = reader.find(app, lambda a: a.name == "Еще есть 1 ход", seconds=5)
-        check(hint is not None, "the rewrite button says «Еще есть 1 ход»")
+        hint = reader.find(app, lambda a: a.name == t["hint"], seconds=5)
+        check(hint is not None, "the rewrite button says «%s»" % t["hint"])
         reader.pump(1.0)
         check(tab_to(keys, reader, on_board), "Tab brings the keys back to the board")
         keys.press("ctrl+Home", "space", "Right", "space")
         reader.pump(1.0)
-        check(line_names(board, 1)[:3] == ["зачёркнута", "зачёркнута", "3"], "2 and 8 crossed out")
+        check(line_names(board, 1)[:3] == [t["crossed"], t["crossed"], "3"], "2 and 8 crossed out")
 
         # No move left: the rewrite writes the 3 again after it.
-        tab_to(keys, reader, button("Переписать"))
+        tab_to(keys, reader, button(t["rewrite"]))
         keys.press("space", pause=0.5)
         reader.pump(2.0)
-        check(line_names(board, 1)[2:5] == ["3", "3", "пусто"], "the rewrite writes 3 again")
+        check(line_names(board, 1)[2:5] == ["3", "3", t["empty"]], "the rewrite writes 3 again")
 
         # The last pair wins; the winner types a name.
         tab_to(keys, reader, on_board)
         keys.press("ctrl+End", "space", "Left", "space")
         dialog = reader.find(app, lambda a: a.getRoleName() == "dialog"
-                             and "выиграли" in (a.name or ""), seconds=5)
+                             and t["won"] in (a.name or ""), seconds=5)
         if check(dialog is not None, "the win asks for the winner's name"):
             field = reader.find(dialog, lambda a: a.getRoleName() == "text", seconds=2)
-            check(field is not None and "Введите Ваше имя" in (field.name or ""),
-                  "the name field is read with its Russian prompt")
+            check(field is not None and t["prompt"] in (field.name or ""),
+                  "the name field is read with its prompt, «%s»" % t["prompt"])
             names = set()
             pyatspi.findAllDescendants(dialog, lambda a: names.add(a.name) or False)
-            check({"ОК", "Отмена"} <= names, "the name dialog's buttons read «ОК» and «Отмена»")
+            check(t["buttons"] <= names, "the name dialog's buttons read %s" % sorted(t["buttons"]))
         keys.press("ctrl+a")
         keys.type(WINNER)
         keys.press("Return", pause=0.5)
         reader.pump(0.5)
         text = open(records, "rb").read().decode("cp1251") if os.path.exists(records) else ""
         check(WINNER in text, "the records file holds the typed name")
+        check(WINNER + " - строк = " in text and ", ходов = " in text,
+              "the records entry has its one, Russian, form")
+
+        # A full board without a move: the rewrite loses.
+        with open(saved, "wb") as f:
+            f.write(FULL_BOARD)
+        tab_to(keys, reader, on_board)
+        keys.press("F10", "Down", "Down", "Down", "Return", pause=0.3)
+        keys.press("Return", pause=0.3)  # yes, load it
+        keys.press("Return", pause=0.3)  # the saved game is loaded
+        tab_to(keys, reader, button(t["rewrite"]))
+        keys.press("space", pause=0.5)
+        lost = reader.find(app, lambda a: t["lost"] in (a.name or ""), seconds=10)
+        check(lost is not None, "the rewrite of a full board loses: «%s»" % t["lost"])
 
     print("%d failed" % len(failures))
     return 1 if failures else 0

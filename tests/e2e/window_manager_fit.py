@@ -8,7 +8,11 @@ For each screen and scale: the main window as it first appears with no stored
 settings, its two counters above the status bar, and then the records, About
 and Help windows opened from the menu. Screenshots stay in the given folder.
 
-Usage: window_manager_fit.py <tambly executable> <source dir (holds Data/)> <folder for the screenshots>
+In English (a last argument "en", under en_US.UTF-8) the same runs on a few of
+the screens, with the English titles; the Russian run is under the C locale
+(in UTF-8: in plain C, Qt cannot give X the Cyrillic title in its old form).
+
+Usage: window_manager_fit.py <tambly executable> <source dir (holds Data/)> <folder for the screenshots> [ru|en]
 With ONLY=<text> in the environment, only the cases whose name ("1366x768-3")
 holds that text run.
 """
@@ -30,8 +34,20 @@ CASES = tuple(c for c in (
     (1366, 768, "2"), (1366, 768, "3"), (1920, 1080, "1"), (1920, 1080, "2"),
     (1920, 1080, "3"),
 ) if os.environ.get("ONLY", "") in "%dx%d-%s" % c)
-TITLE = "Тамбли 2.0 beta"
-SECONDARY = (("Рекорды", 0, 4), ("О программе", 2, 1), ("Справка", 2, 0))  # name, Right, Down
+# Per language: the locale settings, the cases it runs (None: all), the main
+# window's title and the secondary windows with the keys that open them from
+# the first menu (name, Right, Down).
+LANGUAGES = {
+    "ru": ({"LANG": "C.UTF-8"}, None, "Тамбли 2.0 beta",
+           (("Рекорды", 0, 4), ("О программе", 2, 1), ("Справка", 2, 0))),
+    "en": ({"LANG": "en_US.UTF-8"},
+           ((800, 600, "1"), (1366, 768, "1.5"), (1366, 768, "3"), (1920, 1080, "2")),
+           "Tambly 2.0 beta", (("High Scores", 0, 4), ("About", 2, 1), ("Help", 2, 0))),
+}
+LANGUAGE = sys.argv[4] if len(sys.argv) > 4 else "ru"
+LOCALE, LANGUAGE_CASES, TITLE, SECONDARY = LANGUAGES[LANGUAGE]
+if LANGUAGE_CASES is not None:
+    CASES = tuple(c for c in CASES if c in LANGUAGE_CASES)
 
 
 def xdotool(env, *args):
@@ -105,7 +121,7 @@ def counters_shown(shot, origin, client, s):
 
 
 def check(game, source, out_dir, width, height, scale):
-    name = "%dx%d-%s" % (width, height, scale)
+    name = "%dx%d-%s" % (width, height, scale) + ("" if LANGUAGE == "ru" else "-" + LANGUAGE)
     failures = []
     work, exe = portable_game(game, source)
     xvfb, display = start_xvfb(width, height)
@@ -117,6 +133,9 @@ def check(game, source, out_dir, width, height, scale):
         wm = start_openbox(display)
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=scale)
         env.pop("QT_SCREEN_SCALE_FACTORS", None)
+        for setting in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"):
+            env.pop(setting, None)
+        env.update(LOCALE)
         app = subprocess.Popen([exe], cwd=work, env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
         found = wait_for(display, env, TITLE)

@@ -65,7 +65,7 @@ TEST(NewBoard, LaysOutTheStartingDigitsAndResetsTheCounters) {
     g.LinesWritten = 40;
     g.FirstPick = {2, 2};
     g.SecondPick = {3, 3};
-    host.message = "Еще есть 2 хода";
+    host.message = "moves left: 2";
 
     g.NewBoard();
 

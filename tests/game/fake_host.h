@@ -52,6 +52,21 @@ inline const char* CueLabel(Cue cue) {
 
 class FakeHost : public GameHost, public BoardCanvas {
   public:
+    // What the fake's name dialog offers, returned when it is cancelled.
+    static constexpr const char* kDefaultName = "Игрок";
+    // A notice as the tests read it: the fact and its number, in no one's words.
+    static std::string Said(Notice n, std::int32_t movesLeft) {
+        switch (n) {
+            case Notice::None:
+                return "";
+            case Notice::Checking:
+                return "checking";
+            case Notice::MovesLeft:
+                return "moves left: " + std::to_string(movesLeft);
+        }
+        return "?";
+    }
+
     std::vector<std::string> events;
     std::array<std::array<CellPicture, kLines + 1>, kColumns + 1> screen{};
 
@@ -61,8 +76,8 @@ class FakeHost : public GameHost, public BoardCanvas {
     MessageColour colour = MessageColour::WindowText;
     std::vector<Cue> cues;
     std::vector<std::string> records, infos;
-    std::deque<std::string> names;  // answers to AskName; empty means Cancel
-    std::string lastNamePrompt;
+    std::deque<std::string> names;    // answers to AskWinnerName; empty means Cancel
+    std::int32_t lastNameScore = -1;  // the lines the name dialog was shown with
     int pausedMs = 0;
     bool recordDrawing = false;  // drawing events are many; keep them out unless asked
 
@@ -88,9 +103,9 @@ class FakeHost : public GameHost, public BoardCanvas {
     void SetBoardEnabled(bool on) override { boardEnabled = on; }
     void SetRewriteEnabled(bool on) override { rewriteEnabled = on; }
     void SetUndoEnabled(bool on) override { undoEnabled = on; }
-    void SetMessage(const std::string& t) override { message = t; }
+    void SetMessage(Notice n, std::int32_t movesLeft) override { message = Said(n, movesLeft); }
     void SetMessageColour(MessageColour c) override { colour = c; }
-    void SetStatusText(const std::string& t) override { status = t; }
+    void SetStatusText(Notice n, std::int32_t movesLeft) override { status = Said(n, movesLeft); }
     void ShowCounters(std::int32_t m, std::int32_t l) override {
         moves = std::to_string(m);
         lines = std::to_string(l);
@@ -119,15 +134,14 @@ class FakeHost : public GameHost, public BoardCanvas {
         records.push_back(e);
         Log("record " + e);
     }
-    void ShowInfo(const std::string& t) override {
-        infos.push_back(t);
-        Log("info " + t);
+    void ShowLoss() override {
+        infos.push_back("loss");
+        Log("info loss");
     }
-    std::string AskName(const std::string& caption, const std::string& prompt,
-                        const std::string& initial) override {
-        Log("ask " + caption);
-        lastNamePrompt = prompt;
-        if (names.empty()) return initial;
+    std::string AskWinnerName(std::int32_t linesWritten) override {
+        Log("ask name");
+        lastNameScore = linesWritten;
+        if (names.empty()) return kDefaultName;
         std::string n = names.front();
         names.pop_front();
         return n;

@@ -16,8 +16,8 @@ TEST_F(GameTest, UndoRestoresPairsNewestFirst) {
     Cross({8, 3}, {9, 3});
     Cross({1, 1}, {1, 2});
     EXPECT_EQ(g.UndoTop, 2);
-    host.message = "Еще есть 3 хода";
-    host.status = "Еще есть 3 хода";
+    host.message = "moves left: 3";
+    host.status = "moves left: 3";
 
     g.Undo();
     EXPECT_EQ(BoardText(g), "123456789\n111213141\n5161718..\n");

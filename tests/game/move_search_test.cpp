@@ -10,18 +10,6 @@
 namespace tambly::testing {
 namespace {
 
-TEST(MovesLeftText, RussianPlurals) {
-    struct Case {
-        int count;
-        const char* text;
-    };
-    for (const Case& c :
-         {Case{1, "Еще есть 1 ход"}, Case{2, "Еще есть 2 хода"}, Case{3, "Еще есть 3 хода"},
-          Case{5, "Еще есть 5 ходов"}, Case{11, "Еще есть 11 ходов"}, Case{20, "Еще есть 20 ходов"},
-          Case{21, "Еще есть 21 ход"}, Case{24, "Еще есть 24 хода"}, Case{111, "Еще есть 111 ход"}})
-        EXPECT_EQ(Game::MovesLeftText(c.count), c.text);
-}
-
 TEST_F(GameTest, CountMovesIsAnEstimatePerDigitClass) {
     SetBoard(g, "1999.....\n");
     for (int c = 1; c <= 4; ++c) AddCandidate(g, {c, 1});
@@ -36,8 +24,8 @@ TEST_F(GameTest, SingleMoveIsHintedFromItsLaterCell) {
     // Only move: (2, 1) = 3 and (5, 2) = 7, joined in reading order.
     SetBoard(g, ".3.......\n....7....\n");
     g.SpeedButton1Click();
-    EXPECT_EQ(host.message, "Еще есть 1 ход");
-    EXPECT_EQ(host.status, "Еще есть 1 ход");
+    EXPECT_EQ(host.message, "moves left: 1");
+    EXPECT_EQ(host.status, "moves left: 1");
     EXPECT_EQ(host.colour, MessageColour::Green);
     EXPECT_EQ(host.cues, (std::vector<Cue>{Cue::Hint}));
     EXPECT_EQ(g.FirstPick, (TPoint{5, 2}));
@@ -52,14 +40,14 @@ TEST_F(GameTest, SingleMoveIsHintedFromItsLaterCell) {
     EXPECT_TRUE(host.rewriteEnabled);
     EXPECT_TRUE(host.boardEnabled);
     EXPECT_EQ(g.FirstPick, kNoPick);
-    EXPECT_EQ(host.message, "Еще есть 1 ход") << "the phrase stays until the next action";
+    EXPECT_EQ(host.message, "moves left: 1") << "the phrase stays until the next action";
 }
 
 TEST_F(GameTest, ThreeCellsOfOneClassCountOneAndHintTheLastPair) {
     // 1, 9, 1 side by side: three pairs, one class, estimate 1.
     SetBoard(g, "191......\n");
     g.SpeedButton1Click();
-    EXPECT_EQ(host.message, "Еще есть 1 ход");
+    EXPECT_EQ(host.message, "moves left: 1");
     EXPECT_EQ(g.FirstPick, (TPoint{3, 1}));
     EXPECT_EQ(g.SecondPick, (TPoint{2, 1}));
 }
@@ -68,7 +56,7 @@ TEST_F(GameTest, SeveralMovesGiveAPlainMessage) {
     // One pair of 2s, one pair of 5s.
     SetBoard(g, "22..5.55.\n");
     g.SpeedButton1Click();
-    EXPECT_EQ(host.message, "Еще есть 2 хода");
+    EXPECT_EQ(host.message, "moves left: 2");
     EXPECT_EQ(host.cues, (std::vector<Cue>{Cue::NonDown}));
     EXPECT_FALSE(g.BlinkRunning);
     EXPECT_FALSE(host.rewriteEnabled) << "stays off until the next refresh";

@@ -69,8 +69,8 @@ TEST_F(GameTest, ValidPairIsJournalledAndCrossedOutBeforeTheBlink) {
     Click(g, {8, 3});
     EXPECT_EQ(g.FirstPick, (TPoint{8, 3}));
     EXPECT_EQ(host.screen[8][3].frame, PickedFrame);
-    host.message = "Еще есть 2 хода";
-    host.status = "Еще есть 2 хода";
+    host.message = "moves left: 2";
+    host.status = "moves left: 2";
     Click(g, {9, 3});
 
     EXPECT_EQ(g.Cells[8][3].Digit, 0);
@@ -112,13 +112,13 @@ TEST_F(GameTest, ValidPairIsJournalledAndCrossedOutBeforeTheBlink) {
 }
 
 TEST_F(GameTest, RejectedPairOnlyBlinks) {
-    host.message = "Еще есть 5 ходов";
+    host.message = "moves left: 5";
     Click(g, {1, 1});
     Click(g, {3, 1});  // not neighbours
     EXPECT_EQ(g.MovesMade, 0);
     EXPECT_EQ(g.MoveJournal.Count, 0);
     EXPECT_EQ(g.UndoTop, 0);
-    EXPECT_EQ(host.message, "Еще есть 5 ходов");
+    EXPECT_EQ(host.message, "moves left: 5");
     EXPECT_EQ(host.cues.back(), Cue::NonDestroy);
     g.Timer1Timer();
     EXPECT_EQ(host.screen[1][1].blinkKind, RejectedColumn);

@@ -99,7 +99,7 @@ TEST_F(GameTest, LastPairWinsWithTheNameDialogAndARecord) {
     host.names.push_back("Вася");
     Cross({5, 1}, {6, 1});
     EXPECT_EQ(host.cues.back(), Cue::Win);
-    EXPECT_EQ(host.lastNamePrompt, "Ваш рекорд 12 строк.\rВведите Ваше имя:");
+    EXPECT_EQ(host.lastNameScore, 12);
     ASSERT_EQ(host.records.size(), 1u);
     EXPECT_EQ(host.records[0], "Вася - строк = 12, ходов = 40.");
     EXPECT_EQ(g.UndoTop, 0);

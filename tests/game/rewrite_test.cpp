@@ -123,8 +123,7 @@ TEST_F(RewriteTest, OverflowLosesAndChangesNothing) {
     g.Rewrite();
     EXPECT_EQ(host.cues, (std::vector<Cue>{Cue::GameOver}));
     ASSERT_EQ(host.infos.size(), 1u);
-    EXPECT_EQ(host.infos[0],
-              "Увы, но вы проиграли:(\rНевозможно переписать т.к. вы переполнили поле.");
+    EXPECT_EQ(host.infos[0], "loss");
     EXPECT_TRUE(before == g.Cells);
     EXPECT_EQ(g.LastCell, (TPoint{8, 99}));
     EXPECT_EQ(g.LinesWritten, 50);

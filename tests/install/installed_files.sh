@@ -36,7 +36,8 @@ check "icon 16px on whole pixels" bash -c "[ \"\$(convert '$prefix/share/icons/h
 check "scalable icon" bash -c "grep -q '<svg' '$prefix/share/icons/hicolor/scalable/apps/$id.svg'"
 check "sound module" test -f "$prefix/lib/games/tambly/tambly_sound.so"
 check "manual page with the Russian ones" bash -c "zcat '$prefix/share/man/ru/man6/tambly.6.gz' | grep -q '^.TH TAMBLY 6'"
-check "no manual page with the English ones" test ! -e "$prefix/share/man/man6"
+check "manual page with the English ones" bash -c "zcat '$prefix/share/man/man6/tambly.6.gz' | grep -q '^.SH DESCRIPTION'"
+check "the Russian manual page is the Russian one" bash -c "zcat '$prefix/share/man/ru/man6/tambly.6.gz' | grep -q '^.SH ОПИСАНИЕ'"
 check "sound module names only what it calls" bash -c "! objdump -p '$prefix/lib/games/tambly/tambly_sound.so' | grep NEEDED | grep -E 'Network|GLX|OpenGL|Gui'"
 check "sound cues" test -f "$prefix/share/tambly/Sound/Destroy.wav"
 

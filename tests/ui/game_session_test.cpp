@@ -178,6 +178,39 @@ TEST_F(GameSessionTest, AWinAsksTheNameAndHandsOnTheRecordsEntry) {
     ASSERT_EQ(entries.size(), 1);
     EXPECT_EQ(entries.at(0).at(0).toString(), QStringLiteral("Игрок - строк = 3, ходов = 1."));
     EXPECT_EQ(played.last(), QStringLiteral("Win"));
+    EXPECT_EQ(log.asked, QStringList{QStringLiteral("Ваш рекорд 3 строк.\rВведите Ваше имя:")});
+}
+
+// The rules report facts and numbers; the session words them as the game
+// always has.
+TEST_F(GameSessionTest, MovesLeftAreWordedForTheMessageAndTheStatusBar) {
+    QSignalSpy messages(&session, &GameSession::MessageChanged);
+    QSignalSpy status(&session, &GameSession::StatusTextChanged);
+    // One pair of 2s, one pair of 5s.
+    testing::SetBoard(session.Rules(), "22..5.55.\n");
+    session.Rules().LastCell = {9, 1};
+    session.Rules().RefreshBoard();
+    session.RewriteRequested();
+    ASSERT_FALSE(messages.isEmpty());
+    ASSERT_FALSE(status.isEmpty());
+    EXPECT_EQ(messages.last().at(0).toString(), QStringLiteral("Еще есть 2 хода"));
+    EXPECT_EQ(status.last().at(0).toString(), QStringLiteral("Еще есть 2 хода"));
+}
+
+TEST_F(GameSessionTest, AFullBoardWithoutAMoveLosesWithTheGamesBox) {
+    // 1 2 3 4 over and over in reading order: no two neighbours pair.
+    std::string board;
+    for (int i = 0; i < kCellCount; ++i) {
+        board += "1234"[i % 4];
+        if (i % kColumns == kColumns - 1) board += '\n';
+    }
+    testing::SetBoard(session.Rules(), board);
+    session.Rules().LastCell = {9, kLines};
+    session.Rules().RefreshBoard();
+    session.RewriteRequested();
+    EXPECT_EQ(log.infos,
+              QStringList{QStringLiteral(
+                  "Увы, но вы проиграли:(\rНевозможно переписать т.к. вы переполнили поле.")});
 }
 
 }  // namespace

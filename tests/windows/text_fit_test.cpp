@@ -1,6 +1,7 @@
 // The texts of the main window measured against the places the layout gives
 // them, at the default window size: the moves message whole inside the window,
-// the counters' captions clear of their numbers.
+// the counters' captions clear of their numbers. In Russian, the game's own
+// texts, and in English, through its catalogue made before the window.
 
 #include <gtest/gtest.h>
 
@@ -11,20 +12,38 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include "tests/support/find_control.h"
 #include "tests/support/game_window.h"
 #include "tests/support/main_window_fixture.h"
 #include "ui/board_view.h"
+#include "ui/game_texts.h"
 #include "ui/interface_font.h"
 #include "windows/main_window.h"
 
 namespace tambly {
 namespace {
 
-class TextFitTest : public testing::MainWindowFixture {
+// The language a test runs in: "ru" has no catalogue (the sources' texts).
+class Language {
+  public:
+    explicit Language(const std::string& language) {
+        if (language == "ru") return;
+        EXPECT_TRUE(catalogue_.load(QString::fromStdString(":/i18n/tambly_" + language + ".qm")));
+        QCoreApplication::installTranslator(&catalogue_);
+    }
+    ~Language() { QCoreApplication::removeTranslator(&catalogue_); }
+
+  private:
+    QTranslator catalogue_;
+};
+
+class TextFitTest : public testing::MainWindowFixture,
+                    public ::testing::WithParamInterface<std::string> {
   protected:
     void SetUp() override {
+        language_ = std::make_unique<Language>(GetParam());
         MakeShownWindow();
         if (HasFatalFailure()) return;
         ASSERT_EQ(form->size(), QSize(352, 617));
@@ -37,15 +56,22 @@ class TextFitTest : public testing::MainWindowFixture {
     }
 
     QLabel* Label(const char* name) const { return testing::Find<QLabel>(*form, name); }
+
+  private:
+    std::unique_ptr<Language> language_;
 };
 
-TEST_F(TextFitTest, EveryMovesMessageShowsWhole) {
+std::string LanguageName(const ::testing::TestParamInfo<std::string>& info) {
+    return info.param;
+}
+
+TEST_P(TextFitTest, EveryMovesMessageShowsWhole) {
     const QLabel* message = Label("Label1");
     ExpectTheInterfaceFace(message);
     const int edge = form->Client()->width();
     int widest = 0;
     for (int moves = 1; moves <= 999; ++moves) {
-        const std::string text = Game::MovesLeftText(moves);
+        const std::string text = GameTexts::MovesLeftText(moves).toStdString();
         // As the session tells the window a new message.
         emit Session().MessageChanged(QString::fromStdString(text));
         const int width = QFontMetrics(message->font()).horizontalAdvance(message->text());
@@ -54,11 +80,11 @@ TEST_F(TextFitTest, EveryMovesMessageShowsWhole) {
         ASSERT_LE(message->geometry().right(), edge - 1) << text;
     }
     // The longest phrase is among them.
-    EXPECT_EQ(widest, QFontMetrics(message->font())
-                          .horizontalAdvance(QString::fromStdString(Game::MovesLeftText(999))));
+    EXPECT_EQ(widest,
+              QFontMetrics(message->font()).horizontalAdvance(GameTexts::MovesLeftText(999)));
 }
 
-TEST_F(TextFitTest, CountersKeepTheGapOfTheLayout) {
+TEST_P(TextFitTest, CountersKeepTheGapOfTheLayout) {
     // The captions stand 40 px left of their numbers; the small face of the
     // layout leaves some 6 px between a caption's last letter and the number.
     constexpr int kGap = 6;
@@ -72,7 +98,7 @@ TEST_F(TextFitTest, CountersKeepTheGapOfTheLayout) {
     }
 }
 
-TEST_F(TextFitTest, EveryCountUpToTheTopStaysWholeInsideTheCountersPanel) {
+TEST_P(TextFitTest, EveryCountUpToTheTopStaysWholeInsideTheCountersPanel) {
     const QWidget* panel = testing::Find<QWidget>(*form, "SpeedButton3");
     const QRect inside = panel->geometry().adjusted(2, 2, -2, -2);
     for (int count : {0, 3, 99999, 999999, 2147483647}) {
@@ -96,9 +122,14 @@ TEST_F(TextFitTest, EveryCountUpToTheTopStaysWholeInsideTheCountersPanel) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest, ::testing::Values("ru", "en"), LanguageName);
+
+class InterfaceFaceTest : public ::testing::TestWithParam<std::string> {};
+
 // As the program sets it up, the face first and the windows after: one face
 // for the labels, the menus and the boxes, and every menu item still whole.
-TEST(InterfaceFaceTest, MenusAndMessageBoxesShareTheLabelsFace) {
+TEST_P(InterfaceFaceTest, MenusAndMessageBoxesShareTheLabelsFace) {
+    const Language language(GetParam());
     const QFont before = QApplication::font();
     UseInterfaceFace();
     QTemporaryDir dir;
@@ -124,6 +155,8 @@ TEST(InterfaceFaceTest, MenusAndMessageBoxesShareTheLabelsFace) {
     }
     QApplication::setFont(before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, InterfaceFaceTest, ::testing::Values("ru", "en"), LanguageName);
 
 }  // namespace
 }  // namespace tambly
