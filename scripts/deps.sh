@@ -24,6 +24,9 @@ TAMBLY_TEST_PACKAGES=(
     libxcb-xtest0-dev libxcb-damage0-dev
     # The screen reader's view in end-to-end tests: a private session bus and the accessibility bus.
     at-spi2-core python3-pyatspi dbus-x11
+    # The screen reader itself, whose debug log shows what a blind player hears; speech goes
+    # through the speech dispatcher to a synthesiser that has no sound device to reach.
+    orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
     # Installed-game tests and the Debian package: Wayland compositor, validators, packaging.
     weston xwayland desktop-file-utils appstream lintian dpkg-dev fakeroot
     # Fuzz targets: clang's libFuzzer with its sanitizers.
