@@ -1,5 +1,6 @@
 #include "windows/main_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
@@ -8,6 +9,7 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -250,6 +252,20 @@ void TForm1::SetUpMenuKeys() {
     f10->setObjectName(QStringLiteral("MenuKey"));
     connect(f10, &QShortcut::activated, this,
             [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
+    // A menu opened by an arrow key comes up with its first item already
+    // highlighted, and Qt tells a screen reader so before the menu is on
+    // screen, where it is not heard. Told again once the menu shows.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+        connect(menu, &QMenu::aboutToShow, menu, [menu] {
+            QTimer::singleShot(0, menu, [menu] {
+                QAction* active = menu->activeAction();
+                if (active == nullptr || !menu->isVisible()) return;
+                QAccessibleEvent event(menu, QAccessible::Focus);
+                event.setChild(static_cast<int>(menu->actions().indexOf(active)));
+                QAccessible::updateAccessibility(&event);
+            });
+        });
+    }
 }
 
 void TForm1::ConnectSession() {

@@ -191,7 +191,18 @@ def main():
         def once(utterances, text):
             return sum(text in u for u in utterances) == 1
 
+        # The game's window, given the focus as a player's click would, in
+        # case the window manager has not.
+        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                                str(app.pid), "--name", "Тамбли"], env=env, capture_output=True,
+                               text=True, timeout=60).stdout.split()
+        if not check(bool(found), "the main window shows"):
+            return 1
+        subprocess.run(["xdotool", "windowactivate", "--sync", found[0]], env=env,
+                       capture_output=True, timeout=30)
         if not check(orca.wait_for(0, "Игровое поле"), "the board is spoken at the start"):
+            for line in orca.said():
+                print("      heard:", line)
             return 1
         settle()
 
@@ -283,12 +294,13 @@ def main():
         key("Return", "Рекорды", "List with 1 item", what="the records window opens with the focus")
         key("Escape", "Тамбли 2.0 beta", what="Escape closes the records window")
         settle()
-        # About: the third menu's last item.
+        # About: the third menu's second item. A menu opened by an arrow
+        # comes up with its first item highlighted, and says so.
         key("F10")
         settle(0.5)
-        key("Right")
-        key("Right")
-        key("Up", "About")
+        key("Right", "Звук", what="→ to «Опции» names its first item")
+        key("Right", "Справка", what="→ to «Help» names its first item")
+        key("Down", "About")
         key("Return", "О программе", "ОК push button",
             what="the About window opens with the focus")
         key("Escape", "Тамбли 2.0 beta", what="Escape closes the About window")
