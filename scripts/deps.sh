@@ -51,6 +51,9 @@ TAMBLY_TEST_PACKAGES=(
     libxcb-xtest0-dev libxcb-damage0-dev
     # The screen reader's view in end-to-end tests: a private session bus and the accessibility bus.
     at-spi2-core python3-pyatspi dbus-x11
+    # The screen reader itself, whose debug log shows what a blind player hears; speech goes
+    # through the speech dispatcher to a synthesiser that has no sound device to reach.
+    orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
     # Installed-game tests: a Wayland compositor.
     weston xwayland
     # The Debian package: built, checked and tested as installed.

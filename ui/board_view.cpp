@@ -12,6 +12,7 @@
 #include "ui/board_accessible.h"
 #include "ui/board_painter.h"
 #include "ui/board_scene.h"
+#include "ui/game_session.h"
 
 namespace tambly {
 
@@ -48,24 +49,29 @@ bool IsPressKey(const QKeyEvent& key) {
 
 }  // namespace
 
-BoardView::BoardView(const BoardScene& scene, const Game& rules, QWidget* parent)
+BoardView::BoardView(GameSession& session, QWidget* parent)
     : QWidget(parent),
-      scene_(scene),
+      session_(session),
+      scene_(session.Scene()),
       art_(BoardArt::FromResources(qGuiApp->devicePixelRatio())),
-      rules_(&rules) {
+      rules_(&session.Rules()),
+      framedCell_(session.Cursor()) {
     InstallBoardAccessibility();
     setObjectName(QStringLiteral("Image2"));
     setFixedSize(kBoardImageWidth, kBoardImageHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    connect(&session, &GameSession::CursorMoved, this, &BoardView::ShowCursorMoved);
 }
 
-void BoardView::SetCursorCell(int column, int line) {
-    const TPoint cell{column, line};
-    if (cell == cursor_) return;
-    if (CursorShown()) update(CellArea(cursor_));
-    cursor_ = cell;
-    if (CursorShown()) update(CellArea(cursor_));
+TPoint BoardView::CursorCell() const {
+    return session_.Cursor();
+}
+
+void BoardView::ShowCursorMoved() {
+    if (CursorShown()) update(CellArea(framedCell_));
+    framedCell_ = CursorCell();
+    if (CursorShown()) update(CellArea(framedCell_));
     if (hasFocus()) AnnounceCursor();
 }
 
@@ -85,9 +91,10 @@ void BoardView::ShowChanges(const QRegion& region) {
         AnnounceCellState(before, true);
         AnnounceCellState(pick, true);
     }
-    if (CellName(*rules_, cursor_) != toldCursorName_) {
-        toldCursorName_ = CellName(*rules_, cursor_);
-        AnnounceCellState(cursor_, false);
+    const TPoint cursor = CursorCell();
+    if (CellName(*rules_, cursor) != toldCursorName_) {
+        toldCursorName_ = CellName(*rules_, cursor);
+        AnnounceCellState(cursor, false);
     }
 }
 
@@ -109,9 +116,10 @@ void BoardView::AnnounceCellState(TPoint cell, bool selectedChanged) {
 
 void BoardView::AnnounceCursor() {
     if (!QAccessible::isActive()) return;
-    toldCursorName_ = CellName(*rules_, cursor_);
+    const TPoint cursor = CursorCell();
+    toldCursorName_ = CellName(*rules_, cursor);
     QAccessibleEvent event(this, QAccessible::Focus);
-    event.setChild((cursor_.Y - 1) * kColumns + (cursor_.X - 1));
+    event.setChild((cursor.Y - 1) * kColumns + (cursor.X - 1));
     QAccessible::updateAccessibility(&event);
 }
 
@@ -126,7 +134,7 @@ QRect BoardView::CellArea(TPoint cell) {
 void BoardView::SetKeyboardInUse(bool on) {
     if (on == keyboardInUse_) return;
     keyboardInUse_ = on;
-    update(CellArea(cursor_));
+    update(CellArea(framedCell_));
 }
 
 bool BoardView::event(QEvent* event) {
@@ -142,13 +150,13 @@ bool BoardView::event(QEvent* event) {
 void BoardView::keyPressEvent(QKeyEvent* event) {
     if (const std::optional<CursorStep> step = StepForKey(*event)) {
         SetKeyboardInUse(true);
-        emit StepRequested(*step);
+        session_.MoveCursor(*step, pageLines_);
         return;
     }
     if (IsPressKey(*event) && !event->isAutoRepeat()) {
         SetKeyboardInUse(true);
         // A disabled board takes no click, so no press either.
-        if (isEnabled()) emit PressRequested();
+        if (isEnabled()) session_.PressAtCursor();
         return;
     }
     event->ignore();
@@ -159,12 +167,20 @@ void BoardView::focusInEvent(QFocusEvent* event) {
         SetKeyboardInUse(true);
     // The frame shows only for the keyboard; a click that brings the focus
     // changes no pixel.
-    if (keyboardInUse_) update(CellArea(cursor_));
-    AnnounceCursor();
+    if (keyboardInUse_) update(CellArea(framedCell_));
+    // Qt tells a screen reader that the table has the focus only after this
+    // handler; the cell follows it, or the reader would hear the table last
+    // and never the cell.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus()) AnnounceCursor();
+        },
+        Qt::QueuedConnection);
 }
 
 void BoardView::focusOutEvent(QFocusEvent*) {
-    if (keyboardInUse_) update(CellArea(cursor_));
+    if (keyboardInUse_) update(CellArea(framedCell_));
 }
 
 bool BoardView::focusNextPrevChild(bool next) {
@@ -189,10 +205,11 @@ void BoardView::PaintCursor(QPainter& painter) const {
     const auto device = [this](int logical) { return art_.ToDevice(logical); };
     const int line = art_.LineWidth();
     const int thick = 2 * line;
-    const int left = device(CellToPixel(cursor_.X)) + line;
-    const int top = device(CellToPixel(cursor_.Y)) + line;
-    const int width = device(CellToPixel(cursor_.X + 1)) - left;
-    const int height = device(CellToPixel(cursor_.Y + 1)) - top;
+    const TPoint cell = framedCell_;
+    const int left = device(CellToPixel(cell.X)) + line;
+    const int top = device(CellToPixel(cell.Y)) + line;
+    const int width = device(CellToPixel(cell.X + 1)) - left;
+    const int height = device(CellToPixel(cell.Y + 1)) - top;
     const QColor colour = QColor::fromRgba(kCursorColour);
     painter.save();
     painter.scale(1 / dpr, 1 / dpr);
@@ -221,8 +238,10 @@ void BoardEdge::paintEvent(QPaintEvent*) {
 void BoardView::mousePressEvent(QMouseEvent* event) {
     SetKeyboardInUse(false);
     if (event->button() == Qt::LeftButton) {
-        const QPoint p = event->position().toPoint();
-        emit LeftPressed(p.x(), p.y());
+        // Whole pixels, truncated as the release's are: a press and its
+        // release on the same spot always name the same cell.
+        const QPointF p = event->position();
+        emit LeftPressed(static_cast<int>(p.x()), static_cast<int>(p.y()));
     }
 }
 

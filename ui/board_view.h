@@ -17,6 +17,7 @@ namespace tambly {
 
 class BoardScene;
 class Game;
+class GameSession;
 
 class BoardView : public QWidget {
     Q_OBJECT
@@ -24,16 +25,18 @@ class BoardView : public QWidget {
     // The frame around the keyboard's cell; no art of the board uses black.
     static constexpr QRgb kCursorColour = 0xFF000000;
 
-    // Shows `scene` with the built-in art at the application's device pixel
-    // ratio; a screen reader reads the cells from `rules`.
-    BoardView(const BoardScene& scene, const Game& rules, QWidget* parent);
+    // Shows the board scene of `session` with the built-in art at the
+    // application's device pixel ratio; a screen reader reads the cells from
+    // its rules. The keys go straight to the session, which keeps the cursor.
+    BoardView(GameSession& session, QWidget* parent);
 
     const Game* Rules() const { return rules_; }
     const BoardArt& Art() const { return art_; }
 
-    // The keyboard's cell, column 1..9 and line 1..100.
-    void SetCursorCell(int column, int line);
-    TPoint CursorCell() const { return cursor_; }
+    // The keyboard's cell, as the session keeps it.
+    TPoint CursorCell() const;
+    // How many lines a page key moves: those the window shows whole.
+    void SetPageLines(int lines) { pageLines_ = lines; }
     // Whether the keyboard's cell is framed: the board has the focus and the
     // keyboard has been used on it since the last mouse press, so a player
     // who only uses the mouse sees the board as it always was.
@@ -50,10 +53,6 @@ class BoardView : public QWidget {
     // held, so a release can lie outside the image, even at negative positions.
     void LeftPressed(int x, int y);
     void LeftReleased(int x, int y);
-    // A navigation key asks the keyboard's cell to move.
-    void StepRequested(tambly::CursorStep step);
-    // Space or Enter on the keyboard's cell.
-    void PressRequested();
 
   protected:
     bool event(QEvent* event) override;
@@ -70,15 +69,20 @@ class BoardView : public QWidget {
     static QRect CellArea(TPoint cell);
     void PaintCursor(QPainter& painter) const;
     void SetKeyboardInUse(bool on);
+    // The session moved the cursor: the frame follows it.
+    void ShowCursorMoved();
     // Tells a screen reader that the cursor's cell has the focus.
     void AnnounceCursor();
     void AnnounceCellState(TPoint cell, bool selectedChanged);
 
+    GameSession& session_;
     const BoardScene& scene_;
     const BoardArt art_;
     QImage scratch_;  // a band of the board on its way to the screen
     const Game* rules_;
-    TPoint cursor_{1, 1};
+    int pageLines_ = 1;
+    // Where the frame was last painted, to take it away when the cursor moves.
+    TPoint framedCell_{1, 1};
     // What a screen reader was last told.
     QString toldCursorName_;
     TPoint toldPick_ = kNoPick;

@@ -1,5 +1,6 @@
 #include "ui/game_session.h"
 
+#include <QAccessible>
 #include <QFileInfo>
 #include <QThread>
 #include <QTimer>
@@ -27,22 +28,27 @@ GameSession::GameSession(const AppPaths& paths, AudioOutput& audio, Dialogs& dia
       paths_(paths),
       dialogs_(dialogs),
       cues_(std::make_unique<SoundCues>(audio, paths)),
-      game_(*this, scene_) {
+      game_(*this, scene_),
+      readerListening_(&QAccessible::isActive) {
     connect(cues_.get(), &SoundCues::PlayFailed, this, &GameSession::ErrorOccurred);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(kBlinkIntervalMs);
     connect(Timer1, &QTimer::timeout, this, [this] {
+        BeginSpoken();
         game_.Timer1Timer();
         FlushBoard();
+        EndSpoken();
     });
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(kSlideIntervalMs);
     connect(Timer2, &QTimer::timeout, this, [this] {
+        BeginSpoken();
         game_.Timer2Timer();
         FlushBoard();
+        EndSpoken();
     });
 }
 
@@ -50,6 +56,10 @@ GameSession::~GameSession() = default;
 
 void GameSession::SetDialogParent(QWidget* parent) {
     dialogParent_ = parent;
+}
+
+void GameSession::SetReaderListening(std::function<bool()> listening) {
+    readerListening_ = std::move(listening);
 }
 
 Settings GameSession::StoredSettings() const {
@@ -89,20 +99,26 @@ void GameSession::BoardMouseDown(int x, int y) {
 }
 
 void GameSession::BoardMouseUp(int x, int y) {
+    BeginSpoken();
     game_.BoardMouseUp(x, y);
     FlushBoard();
+    EndSpoken();
 }
 
 void GameSession::RewriteRequested() {
+    BeginSpoken();
     commandRunning_ = true;
     game_.SpeedButton1Click();
     commandRunning_ = false;
     FlushBoard();
+    EndSpoken();
 }
 
 void GameSession::UndoRequested() {
+    BeginSpoken();
     game_.Undo();
     FlushBoard();
+    EndSpoken();
 }
 
 bool GameSession::SaveGame() {
@@ -171,6 +187,21 @@ void GameSession::FlushBoard() {
     SetCursor(ClampCursor(cursor_, CursorLines(game_)));
 }
 
+void GameSession::BeginSpoken() {
+    if (spokenDepth_++ > 0) return;
+    spokenTaken_ = readerListening_();
+    if (!spokenTaken_) return;
+    spokenBefore_ = SpokenState::Of(game_);
+    spokenEvents_ = {};
+}
+
+void GameSession::EndSpoken() {
+    if (--spokenDepth_ > 0 || !spokenTaken_) return;
+    spokenTaken_ = false;
+    const QString text = DescribeChange(spokenBefore_, game_, spokenEvents_);
+    if (!text.isEmpty()) emit Spoken(text);
+}
+
 // --- GameHost -----------------------------------------------------------
 
 void GameSession::RepaintNow() {
@@ -191,7 +222,9 @@ void GameSession::SetUndoEnabled(bool on) {
 }
 
 void GameSession::SetMessage(Notice notice, std::int32_t movesLeft) {
-    emit MessageChanged(GameTexts::NoticeText(notice, movesLeft));
+    const QString text = GameTexts::NoticeText(notice, movesLeft);
+    if (spokenTaken_) spokenEvents_.Message = text;
+    emit MessageChanged(text);
 }
 
 void GameSession::SetMessageColour(MessageColour c) {
@@ -224,6 +257,7 @@ void GameSession::StopSlideTimer() {
 }
 
 void GameSession::PlayCue(Cue cue) {
+    if (spokenTaken_) spokenEvents_.Cues.push_back(cue);
     cues_->PlayCue(cue);
 }
 

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "game/game.h"
@@ -18,6 +19,7 @@
 #include "ui/board_cursor.h"
 #include "ui/board_scene.h"
 #include "ui/sound_cues.h"
+#include "ui/spoken_changes.h"
 
 class QTimer;
 class QWidget;
@@ -52,6 +54,9 @@ class GameSession : public QObject, private GameHost {
 
     // The window the session's boxes stand over.
     void SetDialogParent(QWidget* parent);
+    // Asks whether a screen reader listens, before each command: only then
+    // are its changes put into words. Qt's own answer unless told otherwise.
+    void SetReaderListening(std::function<bool()> listening);
 
     // The stored settings (defaults where the file has none).
     Settings StoredSettings() const;
@@ -100,6 +105,9 @@ class GameSession : public QObject, private GameHost {
     void RecordsEntryAdded(const QString& entry);
     // A file or the sound failed; the text says why, in the player's language.
     void ErrorOccurred(const QString& text);
+    // What a screen reader is to say of the change a command or a tick has
+    // just made; sent only while assistive technology listens.
+    void Spoken(const QString& text);
 
   private:
     // GameHost
@@ -127,6 +135,10 @@ class GameSession : public QObject, private GameHost {
     // every command and tick, and before a box takes over the screen.
     void FlushBoard();
     void SetCursor(TPoint cell);
+    // Around every command and tick: the game before it, then the words for
+    // what changed. Nothing is taken or said while no screen reader listens.
+    void BeginSpoken();
+    void EndSpoken();
 
     const AppPaths& paths_;
     Dialogs& dialogs_;
@@ -140,6 +152,13 @@ class GameSession : public QObject, private GameHost {
     // A command is on its way through the rules; the rewrite repaints in the
     // middle of one, and a key taken then must not start a pick.
     bool commandRunning_ = false;
+    // The game as it stood when the outermost command began, and what the
+    // rules played and showed since; boxes open inside commands, so they nest.
+    std::function<bool()> readerListening_;
+    int spokenDepth_ = 0;
+    bool spokenTaken_ = false;
+    SpokenState spokenBefore_;
+    SpokenEvents spokenEvents_;
 };
 
 }  // namespace tambly

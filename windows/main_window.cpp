@@ -1,5 +1,6 @@
 #include "windows/main_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
@@ -8,6 +9,7 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -22,6 +24,7 @@
 #include "ui/game_texts.h"
 #include "ui/interface_font.h"
 #include "ui/scaled_art.h"
+#include "ui/spoken_notice.h"
 #include "windows/frame_extents.h"
 #include "windows/hand_layout.h"
 #include "windows/menu_bar_line.h"
@@ -66,6 +69,21 @@ class AltKeyMenuStyle : public QProxyStyle {
     }
 };
 
+// The rewrite button turns itself off while it searches, and Qt would hand
+// its focus on to the undo button, where the next Space takes a move back.
+// It keeps the focus instead: keys pass it by while it is off, and it takes
+// them again when it comes back on.
+class RewriteButton : public QToolButton {
+  public:
+    using QToolButton::QToolButton;
+
+  protected:
+    bool focusNextPrevChild(bool next) override {
+        if (!isEnabled()) return true;
+        return QToolButton::focusNextPrevChild(next);
+    }
+};
+
 }  // namespace
 
 TForm1::TForm1(GameSession& session, Dialogs& dialogs, QWidget* parent)
@@ -101,7 +119,7 @@ void TForm1::BuildControls() {
     setCentralWidget(client_);
     client_->installEventFilter(this);
 
-    Image2 = new BoardView(session_.Scene(), session_.Rules(), client_);
+    Image2 = new BoardView(session_, client_);
     Image2->move(kBoardLeft, 0);
 
     const int line = Image2->Art().LineWidth();
@@ -113,7 +131,7 @@ void TForm1::BuildControls() {
                    QRect(kBoardLeft, kBoardImageHeight, kBoardImageWidth + 1, 1), line, client_);
 
     // The rewrite button: caption on top, the arrow under it.
-    auto* rewrite = new QToolButton(client_);
+    auto* rewrite = new RewriteButton(client_);
     rewrite->setObjectName(QStringLiteral("SpeedButton1"));
     rewrite->setGeometry(kRewriteButton);
     rewrite->setAccessibleName(tr("Переписать"));
@@ -235,6 +253,20 @@ void TForm1::SetUpMenuKeys() {
     f10->setObjectName(QStringLiteral("MenuKey"));
     connect(f10, &QShortcut::activated, this,
             [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
+    // A menu opened by an arrow key comes up with its first item already
+    // highlighted, and Qt tells a screen reader so before the menu is on
+    // screen, where it is not heard. Told again once the menu shows.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+        connect(menu, &QMenu::aboutToShow, menu, [menu] {
+            QTimer::singleShot(0, menu, [menu] {
+                QAction* active = menu->activeAction();
+                if (active == nullptr || !menu->isVisible()) return;
+                QAccessibleEvent event(menu, QAccessible::Focus);
+                event.setChild(static_cast<int>(menu->actions().indexOf(active)));
+                QAccessible::updateAccessibility(&event);
+            });
+        });
+    }
 }
 
 void TForm1::ConnectSession() {
@@ -245,15 +277,13 @@ void TForm1::ConnectSession() {
     connect(session, &GameSession::BoardChanged, Image2, &BoardView::ShowChanges);
     connect(session, &GameSession::BoardRepaintNeeded, Image2, qOverload<>(&QWidget::repaint));
     connect(session, &GameSession::BoardEnabledChanged, Image2, &QWidget::setEnabled);
-    // The keyboard on the board: its keys go to the session, which says where
-    // the cursor now stands; the view frames it and the window scrolls to it.
-    connect(Image2, &BoardView::StepRequested, session,
-            [this](CursorStep step) { session_.MoveCursor(step, VisibleLines()); });
-    connect(Image2, &BoardView::PressRequested, session, &GameSession::PressAtCursor);
-    connect(session, &GameSession::CursorMoved, this, [this](int column, int line) {
-        Image2->SetCursorCell(column, line);
-        ScrollToLine(line);
-    });
+    // The board's keys go to the session, which keeps the cursor; the view
+    // frames it and the window scrolls to it.
+    connect(session, &GameSession::CursorMoved, this,
+            [this](int, int line) { ScrollToLine(line); });
+    // What changed, for a screen reader.
+    auto* notices = new SpokenNotices(client_);
+    connect(session, &GameSession::Spoken, notices, &SpokenNotices::Say);
 
     connect(SpeedButton1, &QAbstractButton::clicked, session, &GameSession::RewriteRequested);
     connect(session, &GameSession::RewriteEnabledChanged, SpeedButton1, &QWidget::setEnabled);
@@ -379,6 +409,7 @@ int TForm1::VisibleLines() const {
 }
 
 void TForm1::FormResize() {
+    Image2->SetPageLines(VisibleLines());
     LayOutStatusBar();
     LayOutSideColumn();
     const int visible = client_->height() - kStatusBarHeight;

@@ -76,6 +76,7 @@ void ShowCentredOver(QWidget* window, QWidget* mainWindow) {
     const QRect area = CentringArea(mainWindow);
     if (!area.isValid()) {
         window->show();
+        window->activateWindow();
         return;
     }
     // Placed as it is shown, before it is mapped: the window manager tells
@@ -94,6 +95,9 @@ void ShowCentredOver(QWidget* window, QWidget* mainWindow) {
     const QMargins seen(inside.left() - framed.left(), inside.top() - framed.top(),
                         framed.right() - inside.right(), framed.bottom() - inside.bottom());
     if (!seen.isNull() && seen != frame) CentreFrame(window, area, seen);
+    // Some window managers show a tool window without giving it the focus,
+    // and then Escape would go to the main window instead of closing it.
+    window->activateWindow();
 }
 
 }  // namespace tambly

@@ -237,8 +237,9 @@ TEST_F(KeyboardPlayTest, UndoAndTheHintByTab) {
     EXPECT_EQ(Rules().Cells[8][3].Digit, 1);
     EXPECT_TRUE(played.contains(QStringLiteral("back")));
 
-    // One move left: the rewrite button shows it, and the board takes no
-    // press while the hint blinks.
+    // One move left: the rewrite button shows it. The board takes no press
+    // while the hint blinks, and the button, off meanwhile, keeps the keys:
+    // a second Space there does nothing.
     SetBoard({"19"});
     Press({{Qt::Key_Backtab}});
     if (QApplication::focusWidget() != Control<QWidget>("SpeedButton1")) Press({{Qt::Key_Backtab}});
@@ -246,13 +247,15 @@ TEST_F(KeyboardPlayTest, UndoAndTheHintByTab) {
     Press({Qt::Key_Space});
     EXPECT_TRUE(Rules().BlinkRunning);
     EXPECT_EQ(Rules().AnimKind, HintColumn);
-    Press({{Qt::Key_Tab, Qt::ShiftModifier}});
-    ASSERT_EQ(QApplication::focusWidget(), Board());
+    EXPECT_FALSE(Board()->isEnabled());
+    ASSERT_EQ(QApplication::focusWidget(), Control<QWidget>("SpeedButton1"));
     played.clear();
     Press({Qt::Key_Space});
     EXPECT_TRUE(played.isEmpty());
     EXPECT_EQ(Rules().PressedCell.X, -1) << "no cell pressed";
     WaitForQuietBoard();
+    Press({{Qt::Key_Tab, Qt::ShiftModifier}});
+    EXPECT_EQ(QApplication::focusWidget(), Board()) << "the board takes the keys again";
 }
 
 // The rewrite repaints between its steps; a key that reaches the board then

@@ -1,0 +1,154 @@
+// The main window for a player who listens and uses the keys: what reaches a
+// screen reader after a change, where the focus stays after the rewrite
+// button, and a press and its release at the fractional positions a scaled
+// screen reports. (What Orca itself says is tested end to end.)
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <cmath>
+#include <vector>
+
+#include "game/board_snapshot.h"
+#include "tests/support/fake_audio.h"
+#include "tests/support/main_window_fixture.h"
+#include "ui/board_view.h"
+#include "ui/spoken_notice.h"
+
+namespace tambly {
+namespace {
+
+class PlayByEarTest : public testing::MainWindowFixture {
+  protected:
+    QStringList played;
+
+    void SetUp() override {
+        MakeWindow(std::make_unique<testing::RecordingOutput>(&played),
+                   {"write", "Destroy", "NonDestroy", "Hint", "non_down", "down", "back"});
+        form->show();
+        QApplication::setActiveWindow(form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    }
+
+    BoardView* Board() const { return Control<BoardView>("Image2"); }
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    void SetBoard(std::initializer_list<BoardSnapshot::Line> lines) {
+        BoardSnapshot snapshot;
+        snapshot.Lines.assign(lines.begin(), lines.end());
+        snapshot.LinesWritten = static_cast<std::int32_t>(snapshot.Lines.size());
+        Rules().RestoreSnapshot(snapshot);
+        QCoreApplication::processEvents();
+    }
+    void WaitForQuietBoard() {
+        EXPECT_TRUE(
+            QTest::qWaitFor([this] { return !Rules().BlinkRunning && !Rules().SlideRunning; }));
+    }
+};
+
+TEST_F(PlayByEarTest, AChangeIsShownToAScreenReaderAsANotificationAndOnlyThen) {
+    const QList<SpokenNotice*> notices = form->findChildren<SpokenNotice*>();
+    ASSERT_GE(notices.size(), 2);
+    // The notice that shows `text`, if one does.
+    const auto showing = [&](const QString& text) -> SpokenNotice* {
+        for (SpokenNotice* notice : notices)
+            if (notice->isVisible() && notice->Text() == text) return notice;
+        return nullptr;
+    };
+    // No screen reader: a pair leaves the notices untouched.
+    Press(Qt::Key_End, Qt::ControlModifier);
+    Press(Qt::Key_Space);
+    Press(Qt::Key_Left);
+    Press(Qt::Key_Space);
+    for (SpokenNotice* notice : notices) {
+        EXPECT_FALSE(notice->isVisible());
+        EXPECT_TRUE(notice->Text().isEmpty());
+    }
+    WaitForQuietBoard();
+    Session().UndoRequested();
+
+    // A screen reader comes.
+    Session().SetReaderListening([] { return true; });
+    Press(Qt::Key_Space);
+    SpokenNotice* pick = showing(QStringLiteral("Выбрана 1, строка 3, столбец 8"));
+    EXPECT_NE(pick, nullptr);
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Space);
+    SpokenNotice* pair = showing(QStringLiteral("Зачёркнуты 1 и 9. Ходов: 2"));
+    ASSERT_NE(pair, nullptr);
+    EXPECT_NE(pair, pick) << "a newer text comes from another notice";
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(pair);
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->role(), QAccessible::Notification);
+    EXPECT_EQ(spoken->text(QAccessible::Name), pair->Text());
+    EXPECT_NE(QApplication::focusWidget(), pair);
+
+    // The notices are single pixels that paint nothing: the window looks the
+    // same with them shown as with them hidden.
+    WaitForQuietBoard();
+    Session().UndoRequested();
+    QCoreApplication::processEvents();
+    EXPECT_NE(showing(QStringLiteral("Отменено: вернулись 1 и 9")), nullptr);
+    const QImage withNotices = form->grab().toImage();
+    for (SpokenNotice* notice : notices) notice->hide();
+    EXPECT_EQ(form->grab().toImage(), withNotices);
+}
+
+// The rewrite button turns itself off while it searches; the focus must not
+// fall to the undo button, where a second Space would take the pair back.
+TEST_F(PlayByEarTest, ASecondSpaceOnTheRewriteButtonNeverUndoes) {
+    Press(Qt::Key_End, Qt::ControlModifier);
+    Press(Qt::Key_Space);
+    Press(Qt::Key_Left);
+    Press(Qt::Key_Space);
+    WaitForQuietBoard();
+    ASSERT_EQ(Rules().Cells[9][3].Digit, 0);
+    ASSERT_TRUE(Control<QWidget>("SpeedButton2")->isEnabled());
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Control<QWidget>("SpeedButton1"));
+    played.clear();
+    Press(Qt::Key_Space);
+    ASSERT_TRUE(played.contains(QStringLiteral("non_down")));
+    EXPECT_FALSE(Control<QWidget>("SpeedButton1")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), Control<QWidget>("SpeedButton1"));
+    Press(Qt::Key_Space);
+    EXPECT_FALSE(played.contains(QStringLiteral("back")));
+    EXPECT_EQ(Rules().Cells[9][3].Digit, 0) << "the pair stays crossed out";
+    // Tab still moves on from the button while it is off.
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Control<QWidget>("SpeedButton2"));
+}
+
+// On a scaled screen the pointer's position comes in fractions of a logical
+// pixel; the rules count whole pixels, so the press and the release both
+// truncate. A click on the last device pixel of a cell picks that cell.
+TEST_F(PlayByEarTest, APressAndItsReleaseOnACellsLastDevicePixelPickThatCell) {
+    struct Case {
+        double scale;
+        TPoint cell;
+    };
+    for (const Case& c : {Case{1.25, {1, 1}}, Case{2, {4, 2}}, Case{3, {8, 3}}}) {
+        SCOPED_TRACE(c.scale);
+        // The cell's last device column and row, in logical pixels.
+        const auto last = [&](int index) {
+            const int deviceEnd = static_cast<int>(std::ceil(CellToPixel(index + 1) * c.scale));
+            return (deviceEnd - 1) / c.scale;
+        };
+        const QPointF at(last(c.cell.X), last(c.cell.Y));
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, Board()->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(Board(), &event);
+        }
+        EXPECT_EQ(Rules().FirstPick, c.cell);
+        Rules().FirstPick = kNoPick;
+    }
+}
+
+}  // namespace
+}  // namespace tambly

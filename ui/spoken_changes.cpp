@@ -1,0 +1,115 @@
+#include "ui/spoken_changes.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <algorithm>
+#include <utility>
+
+#include "game/game.h"
+#include "ui/board_accessible.h"
+
+namespace tambly {
+
+namespace {
+
+QString Say(const char* text) {
+    return QCoreApplication::translate("SpokenChanges", text);
+}
+
+bool Played(const SpokenEvents& events, Cue cue) {
+    return std::find(events.Cues.begin(), events.Cues.end(), cue) != events.Cues.end();
+}
+
+int DigitBefore(const SpokenState& before, TPoint cell) {
+    return Game::IsOnBoard(cell) ? before.Digits[Game::CellToIndex(cell)] : 0;
+}
+
+bool IsPick(TPoint cell) {
+    return Game::IsOnBoard(cell);
+}
+
+// "1 и 9": the digits of a pair as they stood before it was judged.
+QString PairDigits(int first, int second) {
+    return Say("%1 и %2").arg(first).arg(second);
+}
+
+// What an undo gave back: the digits of a pair, or a rewrite taken away.
+QString UndoneText(const SpokenState& before, const Game& now) {
+    QStringList back;
+    int removed = 0;
+    for (int index = 1; index <= kCellCount; ++index) {
+        const TPoint cell = Game::IndexToCell(index);
+        const int was = before.Digits[index];
+        const int is = now.DigitAt(cell);
+        if (was == 0 && is > 0) back << QString::number(is);
+        if (was > 0 && is == 0) ++removed;
+    }
+    if (removed > 0) return Say("Отменено: переписанные цифры убраны, %1").arg(removed);
+    if (!back.isEmpty()) return Say("Отменено: вернулись %1").arg(back.join(Say(" и ")));
+    return Say("Отменено");
+}
+
+// How many digits a rewrite wrote and the lines they stand on.
+QString RewriteText(const SpokenState& before, const Game& now) {
+    const std::int32_t from = Game::CellToIndex(before.LastCell) + 1;
+    const std::int32_t to = Game::CellToIndex(now.LastCell);
+    const int written = std::max(0, to - from + 1);
+    const int firstLine = Game::IndexToCell(from).Y;
+    const int lastLine = now.LastCell.Y;
+    const QString lines = firstLine == lastLine
+                              ? Say("строка %1").arg(firstLine)
+                              : Say("строки с %1 по %2").arg(firstLine).arg(lastLine);
+    return Say("Переписано цифр: %1, %2").arg(written).arg(lines);
+}
+
+}  // namespace
+
+SpokenState SpokenState::Of(const Game& rules) {
+    SpokenState s;
+    for (int index = 1; index <= kCellCount; ++index)
+        s.Digits[index] = static_cast<std::int8_t>(rules.DigitAt(Game::IndexToCell(index)));
+    s.LastCell = rules.LastCell;
+    s.FirstPick = rules.FirstPick;
+    s.SecondPick = rules.SecondPick;
+    s.MovesMade = rules.MovesMade;
+    s.LinesWritten = rules.LinesWritten;
+    return s;
+}
+
+QString DescribeChange(const SpokenState& before, const Game& now, const SpokenEvents& events) {
+    // The boxes of a win and a loss carry their own words.
+    if (Played(events, Cue::Win) || Played(events, Cue::GameOver)) return {};
+    QStringList said;
+    if (Played(events, Cue::Destroy)) {
+        said << Say("Зачёркнуты %1")
+                    .arg(PairDigits(DigitBefore(before, now.FirstPick),
+                                    DigitBefore(before, now.SecondPick)));
+    } else if (Played(events, Cue::NonDestroy)) {
+        said << Say("Не пара: %1")
+                    .arg(PairDigits(now.DigitAt(now.FirstPick), now.DigitAt(now.SecondPick)));
+    } else if (Played(events, Cue::Hint)) {
+        // The two blinking cells in reading order.
+        TPoint first = now.FirstPick, second = now.SecondPick;
+        if (Game::CellToIndex(second) < Game::CellToIndex(first)) std::swap(first, second);
+        said << Say("%1: %2 и %3").arg(events.Message, CellPlace(first), CellPlace(second));
+    } else if (Played(events, Cue::NonDown)) {
+        said << events.Message;
+    } else if (Played(events, Cue::Down)) {
+        said << RewriteText(before, now);
+    } else if (Played(events, Cue::Back)) {
+        said << UndoneText(before, now);
+    } else if (IsPick(now.FirstPick) && now.FirstPick != before.FirstPick &&
+               !IsPick(now.SecondPick)) {
+        said << Say("Выбрана %1, %2").arg(now.DigitAt(now.FirstPick)).arg(CellPlace(now.FirstPick));
+    } else if (IsPick(before.FirstPick) && !IsPick(before.SecondPick) && !IsPick(now.FirstPick)) {
+        said << Say("Выбор снят");
+    }
+    if (Played(events, Cue::DelLine))
+        said << Say("Убрана строка %1").arg(PixelToCell(now.RemovedLineTop) - 1);
+    if (now.MovesMade != before.MovesMade) said << Say("Ходов: %1").arg(now.MovesMade);
+    if (now.LinesWritten != before.LinesWritten) said << Say("Строк: %1").arg(now.LinesWritten);
+    said.removeAll(QString());
+    return said.join(QStringLiteral(". "));
+}
+
+}  // namespace tambly
