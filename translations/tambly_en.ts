@@ -2,6 +2,106 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>NameDialog</name>
+    <message>
+        <source>Таблица рекордов не может сохранить «%1».</source>
+        <translation>The high scores cannot keep “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenChanges</name>
+    <message>
+        <source>%1 и %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Отменено: переписанные цифры убраны, %1</source>
+        <translation>Undone: %1 rewritten digits taken away</translation>
+    </message>
+    <message>
+        <source>Отменено: вернулись %1</source>
+        <translation>Undone: %1 back</translation>
+    </message>
+    <message>
+        <source> и </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Отменено</source>
+        <translation>Undone</translation>
+    </message>
+    <message>
+        <source>строка %1</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <source>строки с %1 по %2</source>
+        <translation>lines %1 to %2</translation>
+    </message>
+    <message>
+        <source>Переписано цифр: %1, %2</source>
+        <translation>Digits rewritten: %1, %2</translation>
+    </message>
+    <message>
+        <source>Зачёркнуты %1</source>
+        <translation>Crossed out %1</translation>
+    </message>
+    <message>
+        <source>Не пара: %1</source>
+        <translation>Not a pair: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 и %3</source>
+        <translation>%1: %2 and %3</translation>
+    </message>
+    <message>
+        <source>Выбрана %1, %2</source>
+        <translation>Picked %1, %2</translation>
+    </message>
+    <message>
+        <source>Выбор снят</source>
+        <translation>Pick dropped</translation>
+    </message>
+    <message>
+        <source>Убрана строка %1</source>
+        <translation>Line %1 removed</translation>
+    </message>
+    <message>
+        <source>Ходов: %1</source>
+        <translation>Moves: %1</translation>
+    </message>
+    <message>
+        <source>Строк: %1</source>
+        <translation>Lines: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Start</name>
+    <message>
+        <source>Сохранённая игра, рекорды и звуки из неё не используются.</source>
+        <translation>The saved game, high scores and sounds there are not used.</translation>
+    </message>
+</context>
+<context>
+    <name>WriteTarget</name>
+    <message>
+        <source>Игра не записывает в папку «%1»: %2.</source>
+        <translation>The game does not write to the folder “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>она принадлежит другому пользователю</source>
+        <translation>it belongs to another user</translation>
+    </message>
+    <message>
+        <source>в неё могут записывать другие пользователи</source>
+        <translation>other users can write to it</translation>
+    </message>
+    <message>
+        <source>ссылку «%1» в ней сделал другой пользователь</source>
+        <translation>the link “%1” in it was made by another user</translation>
+    </message>
+</context>
+<context>
     <name>tambly::AppPaths</name>
     <message>
         <source>Не удалось сохранить файл: система не сообщила, где домашняя папка пользователя.</source>

@@ -12,10 +12,6 @@ namespace tambly {
 
 namespace {
 
-QString Say(const char* text) {
-    return QCoreApplication::translate("SpokenChanges", text);
-}
-
 bool Played(const SpokenEvents& events, Cue cue) {
     return std::find(events.Cues.begin(), events.Cues.end(), cue) != events.Cues.end();
 }
@@ -30,7 +26,7 @@ bool IsPick(TPoint cell) {
 
 // "1 и 9": the digits of a pair as they stood before it was judged.
 QString PairDigits(int first, int second) {
-    return Say("%1 и %2").arg(first).arg(second);
+    return QCoreApplication::translate("SpokenChanges", "%1 и %2").arg(first).arg(second);
 }
 
 // What an undo gave back: the digits of a pair, or a rewrite taken away.
@@ -44,9 +40,14 @@ QString UndoneText(const SpokenState& before, const Game& now) {
         if (was == 0 && is > 0) back << QString::number(is);
         if (was > 0 && is == 0) ++removed;
     }
-    if (removed > 0) return Say("Отменено: переписанные цифры убраны, %1").arg(removed);
-    if (!back.isEmpty()) return Say("Отменено: вернулись %1").arg(back.join(Say(" и ")));
-    return Say("Отменено");
+    if (removed > 0)
+        return QCoreApplication::translate("SpokenChanges",
+                                           "Отменено: переписанные цифры убраны, %1")
+            .arg(removed);
+    if (!back.isEmpty())
+        return QCoreApplication::translate("SpokenChanges", "Отменено: вернулись %1")
+            .arg(back.join(QCoreApplication::translate("SpokenChanges", " и ")));
+    return QCoreApplication::translate("SpokenChanges", "Отменено");
 }
 
 // How many digits a rewrite wrote and the lines they stand on.
@@ -56,10 +57,15 @@ QString RewriteText(const SpokenState& before, const Game& now) {
     const int written = std::max(0, to - from + 1);
     const int firstLine = Game::IndexToCell(from).Y;
     const int lastLine = now.LastCell.Y;
-    const QString lines = firstLine == lastLine
-                              ? Say("строка %1").arg(firstLine)
-                              : Say("строки с %1 по %2").arg(firstLine).arg(lastLine);
-    return Say("Переписано цифр: %1, %2").arg(written).arg(lines);
+    const QString lines =
+        firstLine == lastLine
+            ? QCoreApplication::translate("SpokenChanges", "строка %1").arg(firstLine)
+            : QCoreApplication::translate("SpokenChanges", "строки с %1 по %2")
+                  .arg(firstLine)
+                  .arg(lastLine);
+    return QCoreApplication::translate("SpokenChanges", "Переписано цифр: %1, %2")
+        .arg(written)
+        .arg(lines);
 }
 
 }  // namespace
@@ -81,17 +87,18 @@ QString DescribeChange(const SpokenState& before, const Game& now, const SpokenE
     if (Played(events, Cue::Win) || Played(events, Cue::GameOver)) return {};
     QStringList said;
     if (Played(events, Cue::Destroy)) {
-        said << Say("Зачёркнуты %1")
+        said << QCoreApplication::translate("SpokenChanges", "Зачёркнуты %1")
                     .arg(PairDigits(DigitBefore(before, now.FirstPick),
                                     DigitBefore(before, now.SecondPick)));
     } else if (Played(events, Cue::NonDestroy)) {
-        said << Say("Не пара: %1")
+        said << QCoreApplication::translate("SpokenChanges", "Не пара: %1")
                     .arg(PairDigits(now.DigitAt(now.FirstPick), now.DigitAt(now.SecondPick)));
     } else if (Played(events, Cue::Hint)) {
         // The two blinking cells in reading order.
         TPoint first = now.FirstPick, second = now.SecondPick;
         if (Game::CellToIndex(second) < Game::CellToIndex(first)) std::swap(first, second);
-        said << Say("%1: %2 и %3").arg(events.Message, CellPlace(first), CellPlace(second));
+        said << QCoreApplication::translate("SpokenChanges", "%1: %2 и %3")
+                    .arg(events.Message, CellPlace(first), CellPlace(second));
     } else if (Played(events, Cue::NonDown)) {
         said << events.Message;
     } else if (Played(events, Cue::Down)) {
@@ -100,14 +107,19 @@ QString DescribeChange(const SpokenState& before, const Game& now, const SpokenE
         said << UndoneText(before, now);
     } else if (IsPick(now.FirstPick) && now.FirstPick != before.FirstPick &&
                !IsPick(now.SecondPick)) {
-        said << Say("Выбрана %1, %2").arg(now.DigitAt(now.FirstPick)).arg(CellPlace(now.FirstPick));
+        said << QCoreApplication::translate("SpokenChanges", "Выбрана %1, %2")
+                    .arg(now.DigitAt(now.FirstPick))
+                    .arg(CellPlace(now.FirstPick));
     } else if (IsPick(before.FirstPick) && !IsPick(before.SecondPick) && !IsPick(now.FirstPick)) {
-        said << Say("Выбор снят");
+        said << QCoreApplication::translate("SpokenChanges", "Выбор снят");
     }
     if (Played(events, Cue::DelLine))
-        said << Say("Убрана строка %1").arg(PixelToCell(now.RemovedLineTop) - 1);
-    if (now.MovesMade != before.MovesMade) said << Say("Ходов: %1").arg(now.MovesMade);
-    if (now.LinesWritten != before.LinesWritten) said << Say("Строк: %1").arg(now.LinesWritten);
+        said << QCoreApplication::translate("SpokenChanges", "Убрана строка %1")
+                    .arg(PixelToCell(now.RemovedLineTop) - 1);
+    if (now.MovesMade != before.MovesMade)
+        said << QCoreApplication::translate("SpokenChanges", "Ходов: %1").arg(now.MovesMade);
+    if (now.LinesWritten != before.LinesWritten)
+        said << QCoreApplication::translate("SpokenChanges", "Строк: %1").arg(now.LinesWritten);
     said.removeAll(QString());
     return said.join(QStringLiteral(". "));
 }

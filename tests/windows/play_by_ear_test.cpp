@@ -39,8 +39,8 @@ class PlayByEarTest : public testing::MainWindowFixture {
     }
     void SetBoard(std::initializer_list<BoardSnapshot::Line> lines) {
         BoardSnapshot snapshot;
-        snapshot.Lines.assign(lines.begin(), lines.end());
-        snapshot.LinesWritten = static_cast<std::int32_t>(snapshot.Lines.size());
+        snapshot.lines.assign(lines.begin(), lines.end());
+        snapshot.LinesWritten = static_cast<std::int32_t>(snapshot.lines.size());
         Rules().RestoreSnapshot(snapshot);
         QCoreApplication::processEvents();
     }
