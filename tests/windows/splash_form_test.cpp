@@ -101,7 +101,8 @@ TEST(SplashFormTest, CreatedHiddenWithItsTimerRunning) {
 
 TEST(SplashFormTest, WindowIsABorderlessTopmostSkyBlueRectangle) {
     TForm2 splash;
-    testing::ExpectFixedHiddenWindow(splash, QStringLiteral("Logo"), QSize(500, 375), Qt::SplashScreen,
+    testing::ExpectFixedHiddenWindow(splash, QStringLiteral("Logo"), QSize(500, 375),
+                                     Qt::SplashScreen,
                                      Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     EXPECT_EQ(splash.palette().color(QPalette::Window), QColor(166, 202, 240));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
