@@ -20,7 +20,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from click_pair import pixel, screenshot  # noqa: E402
-from report import report  # noqa: E402
+from report import report, stop  # noqa: E402
 from xserver import portable_game, start_openbox, start_xvfb, wait_for_server  # noqa: E402
 
 TITLE = "Тамбли 2.0 beta"
@@ -173,11 +173,7 @@ def check(game, source, out_dir):
             time.sleep(0.4)
         return failures
     finally:
-        for proc in (app, wm, xvfb):
-            if proc:
-                proc.kill()
-                proc.wait()
-        subprocess.run(["rm", "-rf", work])
+        stop((app, wm, xvfb), work)
 
 
 def main():

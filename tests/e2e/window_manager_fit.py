@@ -24,7 +24,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from click_pair import find_board, pixel, screenshot  # noqa: E402
-from report import report  # noqa: E402
+from report import report, run_cases, stop  # noqa: E402
 from xserver import portable_game, start_openbox, start_xvfb, wait_for_server  # noqa: E402
 
 # The screens and scales where the frame pushed a window off the screen, and
@@ -171,20 +171,11 @@ def check(game, source, out_dir, width, height, scale):
             time.sleep(0.3)
         return failures
     finally:
-        for proc in (app, wm, xvfb):
-            if proc:
-                proc.kill()
-                proc.wait()
-        subprocess.run(["rm", "-rf", work])
+        stop((app, wm, xvfb), work)
 
 
 def main():
-    game, source, out_dir = (os.path.abspath(a) for a in sys.argv[1:4])
-    os.makedirs(out_dir, exist_ok=True)
-    failures = []
-    for width, height, scale in CASES:
-        failures += check(game, source, out_dir, width, height, scale)
-    return report(failures, len(CASES), "screens", out_dir)
+    return run_cases(check, CASES, "screens")
 
 
 if __name__ == "__main__":
