@@ -1,5 +1,6 @@
 #include "ui/message_boxes.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -115,6 +116,12 @@ QString AskText(QWidget* parent, const QString& caption, const QString& prompt,
                 const QString& initial) {
     QDialog dialog(parent);
     dialog.setWindowTitle(caption);
+    // The field's default text and its selection would each reach a screen
+    // reader while the dialog is still hidden, which then reads the name
+    // once before the dialog and again in it. The dialog is read whole when
+    // it shows.
+    const QAccessible::UpdateHandler previousHandler =
+        QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
     auto* layout = new QVBoxLayout(&dialog);
     auto* label = new QLabel(WithLineBreaks(prompt), &dialog);
     auto* field = new QLineEdit(initial, &dialog);
@@ -157,6 +164,7 @@ QString AskText(QWidget* parent, const QString& caption, const QString& prompt,
                            margins.left() - margins.right());
     layout->setSizeConstraint(QLayout::SetFixedSize);
     TellFixedSize(&dialog);
+    QAccessible::installUpdateHandler(previousHandler);
     return dialog.exec() == QDialog::Accepted ? field->text() : initial;
 }
 

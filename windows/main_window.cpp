@@ -9,6 +9,7 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -25,6 +26,7 @@
 #include "ui/interface_font.h"
 #include "ui/scaled_art.h"
 #include "ui/spoken_notice.h"
+#include "windows/caption_label.h"
 #include "windows/frame_extents.h"
 #include "windows/hand_layout.h"
 #include "windows/menu_bar_line.h"
@@ -66,6 +68,22 @@ class AltKeyMenuStyle : public QProxyStyle {
                   QStyleHintReturn* returnData) const override {
         if (hint == SH_MenuBar_AltKeyNavigation) return 1;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+    // A title the keys reached is drawn as an open menu's title is: the
+    // base style marks it only while its menu is open, and the lone Alt
+    // opens none. A title under the mouse stays as the base style draws it.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* bar = qobject_cast<const QMenuBar*>(widget);
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && bar != nullptr && item != nullptr && bar->hasFocus() &&
+            (option->state & State_Selected)) {
+            QStyleOptionMenuItem reached(*item);
+            reached.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &reached, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
 
@@ -165,10 +183,15 @@ void TForm1::BuildControls() {
     SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
     SpeedButton3->setGeometry(256, 200, 73, 73);
     SpeedButton3->setEnabled(false);
+    // Only the counters' raised panel: neither the keys nor a screen reader
+    // stop on it.
+    SpeedButton3->setFocusPolicy(Qt::NoFocus);
 
-    Label2 = MakeLabel(client_, "Label2", tr("Ходов:"), 264, 216);
+    // The captions are not read on their own: each counter's accessible name
+    // says what it counts.
+    Label2 = MakeCaptionLabel(client_, "Label2", tr("Ходов:"), 264, 216);
     Label4 = MakeLabel(client_, "Label4", QStringLiteral("0"), 304, 216);
-    Label3 = MakeLabel(client_, "Label3", tr("Строк:"), 264, 240);
+    Label3 = MakeCaptionLabel(client_, "Label3", tr("Строк:"), 264, 240);
     Label5 = MakeLabel(client_, "Label5", QStringLiteral("3"), 304, 240);
 
     // Tab goes from the board to the two buttons; the board has the keys first.

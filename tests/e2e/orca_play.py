@@ -274,8 +274,16 @@ def main():
         key("Left", "3", "строка 1, столбец 2")
         since = key("space", "Зачёркнуты 3 и 3. Ходов: 4", "Поздравляем вы выиграли",
                     what="the winning pair, then the win dialog")
-        settle()
-        check(once(orca.said(since), "Зачёркнуты 3 и 3"), "the winning pair is said once")
+        settle(3)
+        heard = orca.said(since)
+        check(once(heard, "Зачёркнуты 3 и 3"), "the winning pair is said once")
+        check(once(heard, "выиграли"), "the win is said once")
+        # The default name, «Игрок», once, in the dialog (Orca drops its last
+        # letter there, reading the field's text by its attribute runs).
+        check(once(heard, "Игро"), "the name field's default name is said once")
+        if debug:
+            for line in heard:
+                print("      heard after the win:", line)
         subprocess.run(["xdotool", "key", "ctrl+a"], env=env, check=True)
         subprocess.run(["xdotool", "type", "--delay", "60", WINNER], env=env, check=True)
         settle(1)

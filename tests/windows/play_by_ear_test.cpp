@@ -7,7 +7,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
 #include <vector>
@@ -121,6 +123,61 @@ TEST_F(PlayByEarTest, ASecondSpaceOnTheRewriteButtonNeverUndoes) {
     // Tab still moves on from the button while it is off.
     Press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), Control<QWidget>("SpeedButton2"));
+}
+
+// What a screen reader finds in the window: every control it can stop on has
+// a name, and each counter is read once with what it counts.
+TEST_F(PlayByEarTest, EveryFocusableControlHasANameAndEachCounterIsReadOnce) {
+    QStringList unnamed;
+    QStringList shown;
+    std::vector<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(form)};
+    while (!pending.empty()) {
+        QAccessibleInterface* node = pending.back();
+        pending.pop_back();
+        const QAccessible::State state = node->state();
+        const QString name = node->text(QAccessible::Name);
+        if (state.focusable && !state.invisible && name.isEmpty())
+            unnamed << (node->object() ? node->object()->objectName() : QStringLiteral("?"));
+        if (!state.invisible && !name.isEmpty()) shown << name;
+        for (int i = 0; i < node->childCount(); ++i) pending.push_back(node->child(i));
+    }
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u',').toStdString();
+    for (const char* caption : {"Ходов:", "Строк:"}) {
+        SCOPED_TRACE(caption);
+        EXPECT_EQ(
+            shown.filter(QRegularExpression(QStringLiteral("^%1").arg(QString::fromUtf8(caption))))
+                .size(),
+            1)
+            << shown.join(u'|').toStdString();
+    }
+    EXPECT_TRUE(shown.contains(QStringLiteral("Ходов: 0")));
+}
+
+// A lone Alt takes the keys to the first menu title and shows it highlighted
+// there; the mouse over the same title sees it as it always has.
+TEST_F(PlayByEarTest, ALoneAltHighlightsTheFirstMenuTitleForTheKeysOnly) {
+    QMenuBar* bar = form->menuBar();
+    QAction* first = bar->actions().constFirst();
+    const QRect title = bar->actionGeometry(first);
+    const QImage resting = bar->grab(title).toImage();
+
+    const auto moveTo = [](QWidget* widget, QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    };
+    moveTo(bar, title.center());
+    EXPECT_EQ(bar->activeAction(), first);
+    EXPECT_EQ(bar->grab(title).toImage(), resting) << "the mouse sees the title unchanged";
+    moveTo(bar, QPoint(bar->width() - 1, title.center().y()));
+    EXPECT_EQ(bar->activeAction(), nullptr);
+
+    QTest::keyClick(Board(), Qt::Key_Alt);
+    EXPECT_EQ(bar->activeAction(), first);
+    EXPECT_TRUE(bar->hasFocus());
+    EXPECT_NE(bar->grab(title).toImage(), resting) << "the keys' title is highlighted";
+    QTest::keyClick(bar, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), Board()) << "Escape gives the keys back to the board";
 }
 
 // On a scaled screen the pointer's position comes in fractions of a logical
