@@ -39,13 +39,6 @@ class PlayByEarTest : public testing::MainWindowFixture {
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
-    void SetBoard(std::initializer_list<BoardSnapshot::Line> lines) {
-        BoardSnapshot snapshot;
-        snapshot.lines.assign(lines.begin(), lines.end());
-        snapshot.LinesWritten = static_cast<std::int32_t>(snapshot.lines.size());
-        Rules().RestoreSnapshot(snapshot);
-        QCoreApplication::processEvents();
-    }
     void WaitForQuietBoard() {
         EXPECT_TRUE(
             QTest::qWaitFor([this] { return !Rules().BlinkRunning && !Rules().SlideRunning; }));
