@@ -10,7 +10,8 @@ namespace {
 // The caption's text as a plain label gives it, but never showing.
 class CaptionAccessible : public QAccessibleWidget {
   public:
-    explicit CaptionAccessible(QWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit CaptionAccessible(QWidget* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
