@@ -25,18 +25,11 @@ import sys
 import tempfile
 import time
 
-SYSTEM_PYTHON = "/usr/bin/python3"  # where Debian's Orca lives
-IN_BUS = "TAMBLY_E2E_PRIVATE_BUS"
-
-if os.environ.get(IN_BUS) != "1":
-    # A session bus of our own: the accessibility bus, Orca and the game meet
-    # no other desktop's.
-    env = dict(os.environ, **{IN_BUS: "1"})
-    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
-    sys.exit(subprocess.call(["dbus-run-session", "--", SYSTEM_PYTHON] + sys.argv, env=env))
-
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xserver import portable_game, start_openbox, start_xvfb, wait_for_server  # noqa: E402
+from xserver import (portable_game, rerun_in_private_bus, start_openbox,  # noqa: E402
+                     start_xvfb, wait_for_server)
+
+rerun_in_private_bus()
 
 # Two lines: 1 9 5, and 5 3; moves 0, lines written 2. Two moves: 1 and 9,
 # and the 5 at the end of line 1 with the 5 that starts line 2.

@@ -20,20 +20,14 @@ import subprocess
 import sys
 import time
 
-SYSTEM_PYTHON = "/usr/bin/python3"  # where Debian's pyatspi lives
-IN_BUS = "TAMBLY_E2E_PRIVATE_BUS"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xserver import PortableGameOnXvfb, rerun_in_private_bus  # noqa: E402
 
-if os.environ.get(IN_BUS) != "1":
-    # A session bus of our own, so the accessibility bus and the game's
-    # registration never meet another desktop's.
-    env = dict(os.environ, **{IN_BUS: "1"})
-    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
-    sys.exit(subprocess.call(["dbus-run-session", "--", SYSTEM_PYTHON] + sys.argv, env=env))
+rerun_in_private_bus()
 
 import pyatspi  # noqa: E402
 from gi.repository import GLib  # noqa: E402
 
-from xserver import PortableGameOnXvfb  # noqa: E402
 
 # A prepared game: one line, "2 8 3"; moves 0, lines written 1.
 NEAR_THE_END = b"1\r\n283000000\r\n0\r\n1\r\n"

@@ -4,8 +4,24 @@ test never draws on, or clicks into, another X server running beside it."""
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
+
+# Debian's pyatspi and Orca live with the system's Python.
+SYSTEM_PYTHON = "/usr/bin/python3"
+IN_BUS = "TAMBLY_E2E_PRIVATE_BUS"
+
+
+def rerun_in_private_bus():
+    """Runs the calling script again, under the system's Python, in a session
+    bus of its own, unless it already runs there: the accessibility bus, a
+    screen reader and the game then meet no other desktop's."""
+    if os.environ.get(IN_BUS) == "1":
+        return
+    env = dict(os.environ, **{IN_BUS: "1"})
+    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    sys.exit(subprocess.call(["dbus-run-session", "--", SYSTEM_PYTHON] + sys.argv, env=env))
 
 
 def start_xvfb(width, height):
