@@ -24,6 +24,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "png_without_filters.h"
+
 namespace {
 
 constexpr int kCell = 26;
@@ -58,8 +60,7 @@ QColor mix(const QColor& a, const QColor& b, double t) {
 
 bool save(const QImage& img, const QString& dir, const char* name) {
     const QString path = dir + QLatin1Char('/') + QLatin1String(name);
-    // Quality 0 asks the PNG writer for its strongest compression.
-    if (!img.save(path, "PNG", 0)) {
+    if (!tambly_tools::SavePngWithoutFilters(img, path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }

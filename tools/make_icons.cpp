@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "png_without_filters.h"
+
 namespace {
 
 constexpr char kIconName[] = "io.github.tambly.tambly";
@@ -216,7 +218,8 @@ int main(int argc, char* argv[]) {
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         const QString folder = root.filePath(QStringLiteral("hicolor/%1x%1/apps").arg(size));
         const QImage png = size == 16 ? SixteenPixels() : Png(shapes, size);
-        if (!QDir().mkpath(folder) || !png.save(folder + u'/' + name + ".png")) {
+        if (!QDir().mkpath(folder) ||
+            !tambly_tools::SavePngWithoutFilters(png, folder + u'/' + name + ".png")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(folder));
             return 1;
         }

@@ -81,21 +81,30 @@ void CopyPixels(QImage& target, int x, int y, const QImage& source, QRect clip) 
     }
 }
 
-BoardArt::BoardArt(const QImage& cellStrip, const QImage& blinkSheet, qreal devicePixelRatio)
+BoardArt::BoardArt(const QImage& cellStrip, const QImage& blinkSheet, qreal devicePixelRatio,
+                   const QImage& digitSheet)
     : dpr_(devicePixelRatio > 0 ? devicePixelRatio : 1.0),
       lineWidth_(std::max(1, static_cast<int>(std::floor(dpr_)))),
       narrowestCell_(static_cast<int>(std::floor(kCellPitch * dpr_))),
       stripScale_(ArtScale(cellStrip)),
       strip_(FlattenOnWhite(cellStrip, kStripWidth * stripScale_, kFrameSize * stripScale_)),
-      blinkSheet_(blinkSheet),
-      digitFont_(MakeDigitFont()) {
-    RenderGlyphs();
+      blinkSheet_(blinkSheet) {
+    const int side = DigitSide(dpr_);
+    const bool fits = digitSheet.width() == 9 * side && digitSheet.height() == side;
+    CutGlyphs(fits ? digitSheet.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                   : RenderDigits(dpr_));
 }
 
 BoardArt BoardArt::FromResources(qreal devicePixelRatio) {
+    // The digits come drawn for the whole ratios 1, 2 and 3, which spares
+    // the start a font of their own; any other ratio renders them.
+    const qreal whole = std::round(devicePixelRatio);
+    const QImage digits = whole >= 1 && whole <= 3 && devicePixelRatio == whole
+                              ? ArtForRatio(QStringLiteral(":/images/digits.png"), whole)
+                              : QImage();
     // The blink sheet is read with its frames, at the first blink.
     BoardArt art(ArtForRatio(QStringLiteral(":/images/cell_strip.png"), devicePixelRatio), QImage(),
-                 devicePixelRatio);
+                 devicePixelRatio, digits);
     art.blinkSheetPath_ = QStringLiteral(":/images/blink_sheet.png");
     return art;
 }
@@ -162,19 +171,24 @@ int BoardArt::ToDevice(int logical) const {
     return static_cast<int>(std::lround(logical * dpr_));
 }
 
-void BoardArt::RenderGlyphs() {
-    // Each digit is rendered once, at the device pixel ratio, into a transparent
-    // cell-sized picture; laying a digit is then only a blend of its ink.
+int BoardArt::DigitSide(qreal devicePixelRatio) {
+    return static_cast<int>(std::ceil(kCellPitch * devicePixelRatio));
+}
+
+QImage BoardArt::RenderDigits(qreal devicePixelRatio) {
     // A digit is one glyph at the pen position, so it is drawn as a glyph run:
     // the same pixels as drawing its text, without setting up text shaping for
-    // a face that shows nothing else (a millisecond at start).
-    const int size = static_cast<int>(std::ceil(kCellPitch * dpr_));
-    const int baseline = kDigitTop + QFontMetrics(digitFont_).ascent();
-    const QRawFont face = QRawFont::fromFont(digitFont_);
+    // a face that shows nothing else (a millisecond).
+    const QFont font = MakeDigitFont();
+    const int side = DigitSide(devicePixelRatio);
+    const int baseline = kDigitTop + QFontMetrics(font).ascent();
+    const QRawFont face = QRawFont::fromFont(font);
+    QImage sheet(9 * side, side, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::transparent);
     for (int digit = 1; digit <= 9; ++digit) {
-        QImage pixels(size, size, QImage::Format_ARGB32_Premultiplied);
+        QImage pixels(side, side, QImage::Format_ARGB32_Premultiplied);
         pixels.fill(Qt::transparent);
-        pixels.setDevicePixelRatio(dpr_);
+        pixels.setDevicePixelRatio(devicePixelRatio);
         {
             QGlyphRun glyph;
             glyph.setRawFont(face);
@@ -184,10 +198,24 @@ void BoardArt::RenderGlyphs() {
             painter.setPen(Qt::black);
             painter.drawGlyphRun(QPointF(kDigitLeft, baseline), glyph);
         }
+        pixels.setDevicePixelRatio(1.0);
+        QPainter sheetPainter(&sheet);
+        sheetPainter.setCompositionMode(QPainter::CompositionMode_Source);
+        sheetPainter.drawImage((digit - 1) * side, 0, pixels);
+    }
+    return sheet;
+}
+
+void BoardArt::CutGlyphs(const QImage& sheet) {
+    // Each digit is kept as a transparent cell-sized picture with the box of
+    // its ink; laying a digit is then only a blend of that ink.
+    const int side = sheet.height();
+    for (int digit = 1; digit <= 9; ++digit) {
+        const QImage pixels = sheet.copy((digit - 1) * side, 0, side, side);
         QRect ink;
-        for (int y = 0; y < size; ++y) {
+        for (int y = 0; y < side; ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-            for (int x = 0; x < size; ++x) {
+            for (int x = 0; x < side; ++x) {
                 if (qAlpha(row[x]) != 0) ink |= QRect(x, y, 1, 1);
             }
         }

@@ -4,8 +4,9 @@
 //
 // All positions given here are logical pixels of the 225 x 2500 board; the
 // pieces themselves are device pixels, so on a 2x screen the board stays
-// sharp. Frames are scaled once, here; digits are rendered as real text at the
-// ratio. At a ratio like 1.25 a cell is 31 device pixels wide in some columns
+// sharp. Frames are scaled once, here; digits are real text rendered at the
+// ratio, or for the whole ratios read as the art tool rendered them the same
+// way. At a ratio like 1.25 a cell is 31 device pixels wide in some columns
 // and 32 in others; every frame is made for each cell size, with its border
 // lines kept crisp and equally thick, so the grid shows lines of one width
 // everywhere.
@@ -46,10 +47,13 @@ class BoardArt {
     // pictures on white (transparent pixels become white), cut or padded with
     // white to exactly these sizes. A picture whose device pixel ratio is 2 or
     // 3 is the same art drawn at that scale, with that many times the pixels.
-    BoardArt(const QImage& cellStrip, const QImage& blinkSheet, qreal devicePixelRatio = 1.0);
+    // digitSheet: the nine digits as RenderDigits draws them for this ratio;
+    // without it, or at another size, they are rendered here.
+    BoardArt(const QImage& cellStrip, const QImage& blinkSheet, qreal devicePixelRatio = 1.0,
+             const QImage& digitSheet = QImage());
 
-    // The same with the two pictures built into the program, drawn at the
-    // scale that suits the ratio.
+    // The same with the pictures built into the program, drawn at the scale
+    // that suits the ratio.
     static BoardArt FromResources(qreal devicePixelRatio = 1.0);
 
     qreal DevicePixelRatio() const { return dpr_; }
@@ -58,7 +62,6 @@ class BoardArt {
     int LineWidth() const { return lineWidth_; }
     // The device pixel where a logical position falls.
     int ToDevice(int logical) const;
-    const QFont& DigitFont() const { return digitFont_; }
 
     // The strip frame that shows `frame`, sized for the cell whose top-left
     // logical pixel is (x, y): one grid line wider and taller than the cell,
@@ -79,6 +82,13 @@ class BoardArt {
 
     // The bold sans-serif the digits are written in, about 11 pixels high.
     static QFont MakeDigitFont();
+    // The digits 1..9 side by side, each in a transparent square of
+    // DigitSide device pixels with its text's top-left corner at (10, 6)
+    // logical pixels, black, premultiplied ARGB. The art tool writes these
+    // for the ratios 1, 2 and 3 (images/digits.png and its @2x and @3x).
+    static QImage RenderDigits(qreal devicePixelRatio);
+    // Device pixels across a digit's square: a cell's pitch, rounded up.
+    static int DigitSide(qreal devicePixelRatio);
 
   private:
     struct Glyph {
@@ -100,7 +110,7 @@ class BoardArt {
     QImage SizedFrame(const QImage& frame, int scale, int sizeIndex, bool forBlink) const;
     // The scale a picture was drawn at: its device pixel ratio, 1 to 3.
     static int ArtScale(const QImage& picture);
-    void RenderGlyphs();
+    void CutGlyphs(const QImage& sheet);
     void MakeBlinkFrames() const;
 
     qreal dpr_;
@@ -116,7 +126,6 @@ class BoardArt {
     mutable QImage blinkSheet_;
     QString blinkSheetPath_;
     mutable std::array<SizedFrames, kBlinkKinds * kBlinkRows> blink_{};
-    QFont digitFont_;
     std::array<Glyph, 10> glyphs_{};  // index = digit; 0 stays empty
 };
 

@@ -102,6 +102,28 @@ class RewriteButton : public QToolButton {
     }
 };
 
+// Gives the board the pen cursor when the pointer first comes over it: the
+// cursor is read and made for the X server then, not at every start.
+class PenCursorAtFirstEnter : public QObject {
+  public:
+    explicit PenCursorAtFirstEnter(QWidget* board) : QObject(board) {
+        board->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Enter) {
+            auto* board = static_cast<QWidget*>(watched);
+            board->removeEventFilter(this);
+            // The pencil's tip is its hot spot.
+            board->setCursor(QCursor(
+                QPixmap::fromImage(ReadArt(QStringLiteral(":/images/pen_cursor.png"))), 0, 0));
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 TForm1::TForm1(GameSession& session, Dialogs& dialogs, QWidget* parent)
@@ -327,9 +349,7 @@ void TForm1::ConnectSession() {
 }
 
 void TForm1::FormCreate() {
-    // The pencil's tip is its hot spot.
-    Image2->setCursor(
-        QCursor(QPixmap::fromImage(ReadArt(QStringLiteral(":/images/pen_cursor.png"))), 0, 0));
+    new PenCursorAtFirstEnter(Image2);
     Scrolling(0);
     ApplySettings();
 }

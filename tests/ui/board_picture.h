@@ -45,7 +45,7 @@ class BoardPicture : public BoardCanvas {
     const BoardArt& Art() const { return art_; }
     qreal DevicePixelRatio() const { return art_.DevicePixelRatio(); }
     int LineWidth() const { return art_.LineWidth(); }
-    const QFont& DigitFont() const { return art_.DigitFont(); }
+    QFont DigitFont() const { return BoardArt::MakeDigitFont(); }
     static QFont MakeDigitFont() { return BoardArt::MakeDigitFont(); }
 
   private:

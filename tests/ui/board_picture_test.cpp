@@ -428,6 +428,31 @@ TEST(BoardPictureTest, WholeRatiosShowTheArtDrawnAtThatScale) {
     }
 }
 
+// At the whole ratios the digits come built in instead of from the font; they
+// must be what the game renders there. When this fails after a change to the
+// rendering or to the font, tools/make_digits.cpp writes them again.
+TEST(BoardPictureTest, BuiltInDigitsAreTheRenderedOnes) {
+    for (const int scale : {1, 2, 3}) {
+        SCOPED_TRACE(::testing::Message() << "scale " << scale);
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+        const QImage builtIn(QStringLiteral(":/images/digits%1.png").arg(suffix));
+        EXPECT_EQ(builtIn.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  BoardArt::RenderDigits(scale));
+
+        // Laid on the board, they give the pixels of digits rendered on the spot.
+        const QImage strip(QStringLiteral(":/images/cell_strip%1.png").arg(suffix));
+        BoardPicture fromResources = BoardPicture::FromResources(scale);
+        BoardPicture rendered(strip, QImage(), scale);
+        for (BoardPicture* picture : {&fromResources, &rendered}) {
+            for (int digit = 1; digit <= 9; ++digit) {
+                picture->DrawSprite(digit, 1, NormalFrame);
+                picture->DrawDigit(digit, 1, digit);
+            }
+        }
+        EXPECT_EQ(fromResources.Image(), rendered.Image());
+    }
+}
+
 TEST(BoardPictureTest, BuiltInPicturesGiveTheGridAndTheGreyEmptyCell) {
     BoardPicture picture = BoardPicture::FromResources();
     picture.DrawSprite(1, 1, EmptyFrame);

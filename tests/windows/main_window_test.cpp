@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEnterEvent>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -136,6 +137,20 @@ TEST_F(MainWindowTest, MenuIconsShowWithTheirMenuAndRedIsTransparent) {
     }
     // The Help menu's icon waits for its own menu.
     EXPECT_TRUE(Control<QAction>("Help2")->icon().isNull());
+}
+
+TEST_F(MainWindowTest, BoardShowsThePenCursorOnceThePointerComesOverIt) {
+    auto* board = Control<BoardView>("Image2");
+    EXPECT_EQ(board->cursor().shape(), Qt::ArrowCursor);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), board->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(board, &enter);
+    ASSERT_EQ(board->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(board->cursor().hotSpot(), QPoint(0, 0));  // the pencil's tip
+    const QImage pen = board->cursor().pixmap().toImage();
+    EXPECT_EQ(pen.size(), QSize(32, 32));
+    EXPECT_EQ(
+        pen.convertToFormat(QImage::Format_ARGB32),
+        QImage(QStringLiteral(":/images/pen_cursor.png")).convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST_F(MainWindowTest, MouseProtocolWithRealEvents) {
