@@ -18,10 +18,11 @@ int main(int argc, char* argv[]) {
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     for (const int scale : {1, 2, 3}) {
-        const QString name = scale == 1 ? QStringLiteral("digits.png")
-                                        : QStringLiteral("digits@%1x.png").arg(scale);
+        const QString name =
+            scale == 1 ? QStringLiteral("digits.png") : QStringLiteral("digits@%1x.png").arg(scale);
         if (!tambly_tools::SavePngWithoutFilters(tambly::BoardArt::RenderDigits(scale),
-                                                 folder.filePath(name))) {
+                                                 folder.filePath(name),
+                                                 tambly_tools::PngPacking::Stored)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(folder.filePath(name)));
             return 1;
         }
