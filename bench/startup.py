@@ -19,6 +19,10 @@ does meanwhile weighs on both alike. For each run:
   machine whatever else runs only ever adds to a wall-clock time. The medians
   are printed beside the best times.
 - Memory: the resident set half a second after the first window (median).
+Then, with valgrind's callgrind, the instructions each program runs at scales
+1 and 3 until its first window has been on screen for INSTRUCTIONS_AFTER_S:
+the same work as the CPU time counts, less the kernel's part, in a figure
+that does not move with whatever else the machine does.
 Then once for each program and scale the peak resident set (VmHWM), the game's
 after a game played by real key presses on the board through two rewrites and
 a line removal (PLAY below), against the minimal program's own peak. Last, at
@@ -45,6 +49,8 @@ MEMORY_AFTER_WINDOW_S = 0.5
 CPU_AFTER_WINDOW_S = 0.7
 IDLE_S = 20
 WAIT_LIMIT_S = 30  # for one window; a program that takes longer is reported as hung
+INSTRUCTIONS_AFTER_S = 5  # under valgrind, what follows the first window takes that much longer
+INSTRUCTIONS_WAIT_LIMIT_S = 180
 SCALES = ("1", "2", "3")  # QT_SCALE_FACTOR: memory grows with the square of the scale
 
 
@@ -197,6 +203,35 @@ def measure_once(watcher, command, cwd, env):
     return (mapped - start) / 1e6, memory, cpu_ms(usage)
 
 
+def instructions(command, cwd, env, watcher):
+    """Instructions the program runs until INSTRUCTIONS_AFTER_S after its
+    first window mapped, counted by callgrind (which dumps on request)."""
+    with tempfile.TemporaryDirectory() as out:
+        watcher.drain()
+        proc = subprocess.Popen(
+            ["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}/count"] + command,
+            cwd=cwd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            try:
+                watcher.events.get(timeout=INSTRUCTIONS_WAIT_LIMIT_S)
+            except queue.Empty:
+                sys.exit(f"{command[0]}: no window under valgrind within "
+                         f"{INSTRUCTIONS_WAIT_LIMIT_S} s")
+            time.sleep(INSTRUCTIONS_AFTER_S)
+            subprocess.run(["callgrind_control", "--dump", str(proc.pid)],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        finally:
+            proc.kill()
+            proc.wait()
+            time.sleep(0.2)
+        for name in os.listdir(out):
+            with open(os.path.join(out, name)) as dump:
+                for line in dump:
+                    if line.startswith("summary:") or line.startswith("totals:"):
+                        return int(line.split()[1])
+    sys.exit(f"{command[0]}: callgrind left no count")
+
+
 def thread_counters(pid):
     """CPU milliseconds and context switches (voluntary and not) over all threads."""
     ticks = os.sysconf("SC_CLK_TCK")
@@ -262,6 +297,12 @@ def main():
                     samples[(name, scale)].append(measure_once(watcher, command, work, env))
             for name, command in commands.items():
                 peaks[(name, scale)] = peak_after_play(command, work, env, watcher, name == "game")
+        counts = {}
+        if shutil.which("valgrind"):
+            for scale in ("1", "3"):
+                for name, command in commands.items():
+                    counts[(name, scale)] = instructions(command, work, scale_env(display, scale),
+                                                         watcher)
         idle_cpu, idle_switches = idle_counters(commands["game"], work, scale_env(display, "1"),
                                                 watcher)
 
@@ -275,6 +316,15 @@ def main():
                   f"({cpu['game'][0]:.1f} to {cpu['game'][-1]:.1f}), minimal program "
                   f"{middle['minimal']:6.1f} ms ({cpu['minimal'][0]:.1f} to {cpu['minimal'][-1]:.1f})"
                   f": {middle['game'] / middle['minimal']:.2f} x")
+        if counts:
+            print(f"Instructions until {INSTRUCTIONS_AFTER_S} s after the first window "
+                  "(callgrind, one run each):")
+            for scale in ("1", "3"):
+                game, minimal = counts[("game", scale)], counts[("minimal", scale)]
+                print(f"  scale {scale}  Тамбли {game / 1e6:6.1f} million, minimal program "
+                      f"{minimal / 1e6:6.1f} million: {game / minimal:.3f} x")
+        else:
+            print("valgrind is not installed: no instruction counts")
         print("Time to the first window, best (median), and resident memory (median):")
         for scale in SCALES:
             for name, label in (("minimal", "minimal Qt Widgets program"), ("game", "Тамбли (splash off)")):

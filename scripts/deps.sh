@@ -49,6 +49,8 @@ TAMBLY_TEST_PACKAGES=(
     openbox
     # The press-latency benchmark's probe: fake presses and the window's damage, over XCB.
     libxcb-xtest0-dev libxcb-damage0-dev
+    # The start-up benchmark's instruction counts, which other load on the machine does not move.
+    valgrind
     # The screen reader's view in end-to-end tests: a private session bus and the accessibility bus.
     at-spi2-core python3-pyatspi dbus-x11
     # The screen reader itself, whose debug log shows what a blind player hears; speech goes
