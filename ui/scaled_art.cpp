@@ -1,12 +1,46 @@
 #include "ui/scaled_art.h"
 
 #include <QImageReader>
+#include <QResource>
+#include <QtEndian>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace tambly {
 
+namespace {
+
+// The picture built in as raw pixels beside `path` (resources/raw_pixels.cpp
+// writes them for the pictures read at every start), or a null image. The
+// image reads the resource's memory in place.
+QImage BuiltInPixels(const QString& path) {
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    if (!path.startsWith(QLatin1String(":/"))) return QImage();
+    const QResource raw(QLatin1String(":/raw/") + path.mid(2));
+    constexpr qint64 kHeader = 16;
+    if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression ||
+        raw.size() < kHeader || std::memcmp(raw.data(), "TRP1", 4) != 0)
+        return QImage();
+    const uchar* data = raw.data();
+    const auto width = static_cast<int>(qFromLittleEndian<quint32>(data + 4));
+    const auto height = static_cast<int>(qFromLittleEndian<quint32>(data + 8));
+    const auto format = static_cast<QImage::Format>(qFromLittleEndian<quint32>(data + 12));
+    const bool known = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32;
+    if (!known || width <= 0 || height <= 0 ||
+        raw.size() != kHeader + static_cast<qint64>(width) * height * 4)
+        return QImage();
+    return QImage(data + kHeader, width, height, width * 4, format);
+#else
+    Q_UNUSED(path);
+    return QImage();  // the pixels are written in a little-endian machine's order
+#endif
+}
+
+}  // namespace
+
 QImage ReadArt(const QString& path) {
+    if (QImage pixels = BuiltInPixels(path); !pixels.isNull()) return pixels;
     QImageReader reader(path, QByteArrayLiteral("png"));
     reader.setAutoDetectImageFormat(false);
     return reader.read();

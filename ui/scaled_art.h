@@ -10,7 +10,9 @@ namespace tambly {
 // The PNG picture at `path` (all of the game's art is PNG). Read as PNG
 // outright: guessing the format would load every image-format plugin on the
 // system, and the jpeg library under one of them, at the first picture.
-// A null image where the file is missing or unreadable.
+// A null image where the file is missing or unreadable. The pictures read at
+// every start are also built in as raw pixels, which are taken instead: the
+// same picture, with nothing to decode.
 QImage ReadArt(const QString& path);
 
 // The picture at `path` drawn with at least the screen's pixels, so it is
