@@ -31,6 +31,7 @@
 #include "windows/hand_layout.h"
 #include "windows/menu_bar_line.h"
 #include "windows/side_column.h"
+#include "windows/spoken_menu_titles.h"
 #include "windows/window_fit.h"
 
 namespace tambly {
@@ -138,6 +139,7 @@ void TForm1::BuildControls() {
     client_->installEventFilter(this);
 
     Image2 = new BoardView(session_, client_);
+    notices_ = new SpokenNotices(client_);
     Image2->move(kBoardLeft, 0);
 
     const int line = Image2->Art().LineWidth();
@@ -276,6 +278,9 @@ void TForm1::SetUpMenuKeys() {
     f10->setObjectName(QStringLiteral("MenuKey"));
     connect(f10, &QShortcut::activated, this,
             [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
+    new SpokenMenuTitles(
+        menuBar(), [this](const QString& text) { notices_->Say(text); },
+        [this] { return session_.ReaderListening(); });
     // A menu opened by an arrow key comes up with its first item already
     // highlighted, and Qt tells a screen reader so before the menu is on
     // screen, where it is not heard. Told again once the menu shows.
@@ -305,8 +310,7 @@ void TForm1::ConnectSession() {
     connect(session, &GameSession::CursorMoved, this,
             [this](int, int line) { ScrollToLine(line); });
     // What changed, for a screen reader.
-    auto* notices = new SpokenNotices(client_);
-    connect(session, &GameSession::Spoken, notices, &SpokenNotices::Say);
+    connect(session, &GameSession::Spoken, notices_, &SpokenNotices::Say);
 
     connect(SpeedButton1, &QAbstractButton::clicked, session, &GameSession::RewriteRequested);
     connect(session, &GameSession::RewriteEnabledChanged, SpeedButton1, &QWidget::setEnabled);

@@ -296,11 +296,16 @@ def main():
         key("Escape", "Тамбли 2.0 beta", what="Escape closes the records window")
         settle()
         # About: the third menu's second item. A menu opened by an arrow
-        # comes up with its first item highlighted, and says so.
-        key("F10")
+        # comes up with its first item highlighted; its title is said, then
+        # the item, each once.
+        key("F10", "Игра", what="F10 names the first menu")
         settle(0.5)
-        key("Right", "Звук", what="→ to «Опции» names its first item")
-        key("Right", "Справка", what="→ to «Help» names its first item")
+        since = key("Right", "Опции", "Звук", what="→ names «Опции», then its first item")
+        settle()
+        check(once(orca.said(since), "Опции"), "the title «Опции» is said once")
+        since = key("Right", "Help", "Справка", what="→ names «Help», then its first item")
+        settle()
+        check(once(orca.said(since), "Help"), "the title «Help» is said once")
         key("Down", "About")
         key("Return", "О программе", "ОК push button",
             what="the About window opens with the focus")
