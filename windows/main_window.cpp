@@ -5,6 +5,7 @@
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QScreen>
@@ -100,6 +101,25 @@ class RewriteButton : public QToolButton {
     bool focusNextPrevChild(bool next) override {
         if (!isEnabled()) return true;
         return QToolButton::focusNextPrevChild(next);
+    }
+};
+
+// With a screen reader, Qt's accessibility bridge holds back each key from
+// the window system until the screen reader has seen it, and then posts a
+// copy, which carries no time. A copy of Alt asks for shortcuts once more, and
+// when it comes after the Alt was released (the screen reader answered late),
+// the menu bar takes it for a second lone Alt and turns off the keyboard mode
+// it has just turned on. The menu bar hears only the window system's Alt.
+class AltHeardOnce : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return (key->key() == Qt::Key_Alt || key->key() == Qt::Key_Meta) && key->timestamp() == 0 &&
+               !event->spontaneous() && QAccessible::isActive();
     }
 };
 
@@ -274,6 +294,7 @@ void TForm1::SetUpMenuKeys() {
     auto* style = new SeamlessMenuBarStyle(new AltKeyMenuStyle(QApplication::style()->name()));
     style->setParent(menuBar());
     menuBar()->setStyle(style);
+    qApp->installEventFilter(new AltHeardOnce(this));
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     f10->setObjectName(QStringLiteral("MenuKey"));
     connect(f10, &QShortcut::activated, this,
