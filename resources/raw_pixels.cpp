@@ -29,7 +29,8 @@ int main(int argc, char* argv[]) {
         picture = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
                                                                     : QImage::Format_RGB32);
     QByteArray bytes("TRP1", 4);
-    for (const int value : {picture.width(), picture.height(), static_cast<int>(picture.format())}) {
+    for (const int value :
+         {picture.width(), picture.height(), static_cast<int>(picture.format())}) {
         char field[4];
         qToLittleEndian(static_cast<std::uint32_t>(value), field);
         bytes.append(field, 4);
@@ -43,8 +44,8 @@ int main(int argc, char* argv[]) {
         }
     }
     QFile file(QString::fromLocal8Bit(argv[2]));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
-        !file.flush()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size() || !file.flush()) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
         return 1;
     }

@@ -57,6 +57,7 @@ class GameSession : public QObject, private GameHost {
     // Asks whether a screen reader listens, before each command: only then
     // are its changes put into words. Qt's own answer unless told otherwise.
     void SetReaderListening(std::function<bool()> listening);
+    bool ReaderListening() const { return readerListening_(); }
 
     // The stored settings (defaults where the file has none).
     Settings StoredSettings() const;

@@ -17,6 +17,7 @@
 
 #include "storage/cp1251.h"
 #include "ui/fixed_size_hints.h"
+#include "ui/line_edit_runs.h"
 
 namespace tambly {
 
@@ -114,6 +115,7 @@ bool AskConfirmation(QWidget* parent, const QString& text) {
 
 QString AskText(QWidget* parent, const QString& caption, const QString& prompt,
                 const QString& initial) {
+    ReportLineEditTextAsOneRun();
     QDialog dialog(parent);
     dialog.setWindowTitle(caption);
     // The field's default text and its selection would each reach a screen

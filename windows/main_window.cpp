@@ -5,6 +5,7 @@
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QScreen>
@@ -31,6 +32,7 @@
 #include "windows/hand_layout.h"
 #include "windows/menu_bar_line.h"
 #include "windows/side_column.h"
+#include "windows/spoken_menu_titles.h"
 #include "windows/window_fit.h"
 
 namespace tambly {
@@ -124,6 +126,25 @@ class PenCursorAtFirstEnter : public QObject {
     }
 };
 
+// With a screen reader, Qt's accessibility bridge holds back each key from
+// the window system until the screen reader has seen it, and then posts a
+// copy, which carries no time. A copy of Alt asks for shortcuts once more, and
+// when it comes after the Alt was released (the screen reader answered late),
+// the menu bar takes it for a second lone Alt and turns off the keyboard mode
+// it has just turned on. The menu bar hears only the window system's Alt.
+class AltHeardOnce : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return (key->key() == Qt::Key_Alt || key->key() == Qt::Key_Meta) && key->timestamp() == 0 &&
+               !event->spontaneous() && QAccessible::isActive();
+    }
+};
+
 }  // namespace
 
 TForm1::TForm1(GameSession& session, Dialogs& dialogs, QWidget* parent)
@@ -160,6 +181,7 @@ void TForm1::BuildControls() {
     client_->installEventFilter(this);
 
     Image2 = new BoardView(session_, client_);
+    notices_ = new SpokenNotices(client_);
     Image2->move(kBoardLeft, 0);
 
     const int line = Image2->Art().LineWidth();
@@ -294,10 +316,13 @@ void TForm1::SetUpMenuKeys() {
     auto* style = new SeamlessMenuBarStyle(new AltKeyMenuStyle(QApplication::style()->name()));
     style->setParent(menuBar());
     menuBar()->setStyle(style);
+    qApp->installEventFilter(new AltHeardOnce(this));
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     f10->setObjectName(QStringLiteral("MenuKey"));
     connect(f10, &QShortcut::activated, this,
             [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
+    auto* titles = new SpokenMenuTitles(menuBar(), [this] { return session_.ReaderListening(); });
+    connect(titles, &SpokenMenuTitles::TitleOpened, notices_, &SpokenNotices::Say);
     // A menu opened by an arrow key comes up with its first item already
     // highlighted, and Qt tells a screen reader so before the menu is on
     // screen, where it is not heard. Told again once the menu shows.
@@ -327,8 +352,7 @@ void TForm1::ConnectSession() {
     connect(session, &GameSession::CursorMoved, this,
             [this](int, int line) { ScrollToLine(line); });
     // What changed, for a screen reader.
-    auto* notices = new SpokenNotices(client_);
-    connect(session, &GameSession::Spoken, notices, &SpokenNotices::Say);
+    connect(session, &GameSession::Spoken, notices_, &SpokenNotices::Say);
 
     connect(SpeedButton1, &QAbstractButton::clicked, session, &GameSession::RewriteRequested);
     connect(session, &GameSession::RewriteEnabledChanged, SpeedButton1, &QWidget::setEnabled);

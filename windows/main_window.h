@@ -19,6 +19,7 @@ namespace tambly {
 class BoardView;
 class Dialogs;
 class GameSession;
+class SpokenNotices;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -131,6 +132,7 @@ class TForm1 : public QMainWindow {
     Dialogs& dialogs_;
     int wheelPending_ = 0;  // a fine-grained wheel's turn not yet a whole step
     QWidget* client_ = nullptr;
+    SpokenNotices* notices_ = nullptr;  // what changed, for a screen reader
 };
 
 }  // namespace tambly

@@ -6,11 +6,13 @@ Xvfb with openbox, a D-Bus session bus with the accessibility bus, Orca with
 preferences of its own, and the speech dispatcher with espeak-ng writing into
 ALSA's null device, so the speech goes nowhere but is spoken all the same.
 
-The game loads a prepared board through the menu, then: a pick, a pair
-refused, a pair, its undo, the pair again, «Переписать» with one move left
-(the hint) and a second Space on it, the last pair of the first line (its
-removal), a rewrite and the winning pair, with the winner's name typed. Then the records and About
-windows open from the menu and close with Escape.
+A lone Alt reaches the menu bar. The game loads a prepared board through the
+menu, then: a pick, a pair refused, a pair, its undo, the pair again,
+«Переписать» with one move left (the hint) and a second Space on it, the last
+pair of the first line (its removal), a rewrite and the winning pair, with the
+winner's name typed. Then the records and About windows open from the menu and
+close with Escape; an arrow from one open menu to the next says the new title
+and then its first item.
 
 Usage: orca_play.py <path to the tambly executable> <source dir (holds Data/)>
 Set TAMBLY_E2E_DEBUG=1 to print everything Orca spoke.
@@ -199,6 +201,15 @@ def main():
             return 1
         settle()
 
+        # A lone Alt takes the keys to the first menu title, twice over (the
+        # screen reader holds every key back for a moment, and the first time
+        # it is slowest); → goes on along the titles and Escape comes back.
+        for _ in range(2):
+            key("alt", "Игра", what="a lone Alt reaches the first menu title")
+            key("Right", "Опции", what="→ after the lone Alt names the next title")
+            key("Escape", "Игровое поле", what="Escape gives the keys back to the board")
+            settle()
+
         # The prepared game through the menu: «Игра», Загрузить, then the
         # question and the message.
         key("F10")
@@ -271,9 +282,8 @@ def main():
         heard = orca.said(since)
         check(once(heard, "Зачёркнуты 3 и 3"), "the winning pair is said once")
         check(once(heard, "выиграли"), "the win is said once")
-        # The default name, «Игрок», once, in the dialog (Orca drops its last
-        # letter there, reading the field's text by its attribute runs).
-        check(once(heard, "Игро"), "the name field's default name is said once")
+        # The default name, «Игрок», once and whole, in the dialog.
+        check(once(heard, "Игрок"), "the name field's default name is said once, whole")
         if debug:
             for line in heard:
                 print("      heard after the win:", line)
@@ -296,11 +306,16 @@ def main():
         key("Escape", "Тамбли 2.0 beta", what="Escape closes the records window")
         settle()
         # About: the third menu's second item. A menu opened by an arrow
-        # comes up with its first item highlighted, and says so.
-        key("F10")
+        # comes up with its first item highlighted; its title is said, then
+        # the item, each once.
+        key("F10", "Игра", what="F10 names the first menu")
         settle(0.5)
-        key("Right", "Звук", what="→ to «Опции» names its first item")
-        key("Right", "Справка", what="→ to «Help» names its first item")
+        since = key("Right", "Опции", "Звук", what="→ names «Опции», then its first item")
+        settle()
+        check(once(orca.said(since), "Опции"), "the title «Опции» is said once")
+        since = key("Right", "Help", "Справка", what="→ names «Help», then its first item")
+        settle()
+        check(once(orca.said(since), "Help"), "the title «Help» is said once")
         key("Down", "About")
         key("Return", "О программе", "ОК push button",
             what="the About window opens with the focus")

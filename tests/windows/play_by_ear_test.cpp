@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -171,6 +172,48 @@ TEST_F(PlayByEarTest, ALoneAltHighlightsTheFirstMenuTitleForTheKeysOnly) {
     EXPECT_NE(bar->grab(title).toImage(), resting) << "the keys' title is highlighted";
     QTest::keyClick(bar, Qt::Key_Escape);
     EXPECT_EQ(QApplication::focusWidget(), Board()) << "Escape gives the keys back to the board";
+}
+
+// An arrow key from an open menu opens the next one with its first item
+// highlighted. A screen reader hears the new title through a notice (and the
+// item through the menu's focus, which Orca's own test hears); the first
+// menu, opened by F10, is named by its title's focus and needs no notice.
+TEST_F(PlayByEarTest, AnArrowToTheNextMenuSaysItsTitle) {
+    QMenuBar* bar = form->menuBar();
+    QMenu* game = bar->actions().at(0)->menu();
+    QMenu* options = bar->actions().at(1)->menu();
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(options, nullptr);
+    const auto shown = [this] {
+        QStringList texts;
+        for (SpokenNotice* notice : form->findChildren<SpokenNotice*>())
+            if (notice->isVisible()) texts << notice->Text();
+        return texts;
+    };
+    for (const bool listening : {false, true}) {
+        SCOPED_TRACE(listening ? "a screen reader listens" : "no screen reader");
+        Session().SetReaderListening([listening] { return listening; });
+        for (SpokenNotice* notice : form->findChildren<SpokenNotice*>()) notice->hide();
+
+        Press(Qt::Key_F10);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return game->isVisible(); }));
+        EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+        QTest::keyClick(game, Qt::Key_Right);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return options->isVisible(); }));
+        EXPECT_EQ(bar->activeAction(), bar->actions().at(1));
+        EXPECT_EQ(options->activeAction(), options->actions().constFirst());
+        EXPECT_EQ(shown(), listening ? QStringList{QStringLiteral("Опции")} : QStringList{});
+        QTest::keyClick(options, Qt::Key_Left);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return game->isVisible(); }));
+        EXPECT_EQ(game->activeAction(), game->actions().constFirst());
+        QStringList both = shown();
+        both.sort();
+        const QStringList titles{QStringLiteral("Игра"), QStringLiteral("Опции")};
+        EXPECT_EQ(both, listening ? titles : QStringList{});
+        QTest::keyClick(game, Qt::Key_Escape);
+        QTest::keyClick(bar, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !game->isVisible() && !bar->hasFocus(); }));
+    }
 }
 
 // On a scaled screen the pointer's position comes in fractions of a logical
