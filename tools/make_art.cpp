@@ -58,11 +58,9 @@ QColor mix(const QColor& a, const QColor& b, double t) {
                   channel(a.blue() + (b.blue() - a.blue()) * t));
 }
 
-// The pictures the game reads at every start are stored uncompressed.
-bool save(const QImage& img, const QString& dir, const char* name,
-          tambly_tools::PngPacking packing = tambly_tools::PngPacking::Compressed) {
+bool save(const QImage& img, const QString& dir, const char* name) {
     const QString path = dir + QLatin1Char('/') + QLatin1String(name);
-    if (!tambly_tools::SavePngWithoutFilters(img, path, packing)) {
+    if (!tambly_tools::SavePngWithoutFilters(img, path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -891,21 +889,17 @@ int main(int argc, char** argv) {
     }
 
     bool ok = true;
-    constexpr auto kAtStart = tambly_tools::PngPacking::Stored;
-    ok &= save(cellStrip(1), out, "cell_strip.png", kAtStart);
+    ok &= save(cellStrip(1), out, "cell_strip.png");
     ok &= save(blinkSheet(1), out, "blink_sheet.png");
     for (const int scale : {2, 3}) {
         const QByteArray suffix = "@" + QByteArray::number(scale) + "x.png";
-        ok &= save(cellStrip(scale), out, QByteArray("cell_strip" + suffix).constData(), kAtStart);
+        ok &= save(cellStrip(scale), out, QByteArray("cell_strip" + suffix).constData());
         ok &= save(blinkSheet(scale), out, QByteArray("blink_sheet" + suffix).constData());
     }
-    ok &= save(rewriteArrow().convertToFormat(QImage::Format_ARGB32), out, "rewrite_arrow.png",
-               kAtStart);
-    ok &= save(rewriteArrow(2).convertToFormat(QImage::Format_ARGB32), out, "rewrite_arrow@2x.png",
-               kAtStart);
-    ok &= save(rewriteArrow(3).convertToFormat(QImage::Format_ARGB32), out, "rewrite_arrow@3x.png",
-               kAtStart);
-    ok &= save(undoArrow().convertToFormat(QImage::Format_ARGB32), out, "undo_arrow.png", kAtStart);
+    ok &= save(rewriteArrow().convertToFormat(QImage::Format_ARGB32), out, "rewrite_arrow.png");
+    ok &= save(rewriteArrow(2).convertToFormat(QImage::Format_ARGB32), out, "rewrite_arrow@2x.png");
+    ok &= save(rewriteArrow(3).convertToFormat(QImage::Format_ARGB32), out, "rewrite_arrow@3x.png");
+    ok &= save(undoArrow().convertToFormat(QImage::Format_ARGB32), out, "undo_arrow.png");
     ok &= save(menuNew(), out, "menu_new.png");
     ok &= save(menuSave(), out, "menu_save.png");
     ok &= save(menuOpen(), out, "menu_open.png");

@@ -21,8 +21,7 @@ int main(int argc, char* argv[]) {
         const QString name =
             scale == 1 ? QStringLiteral("digits.png") : QStringLiteral("digits@%1x.png").arg(scale);
         if (!tambly_tools::SavePngWithoutFilters(tambly::BoardArt::RenderDigits(scale),
-                                                 folder.filePath(name),
-                                                 tambly_tools::PngPacking::Stored)) {
+                                                 folder.filePath(name))) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(folder.filePath(name)));
             return 1;
         }

@@ -215,15 +215,11 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(scalable));
         return 1;
     }
-    // The program's window icon is read from the sizes up to 64 at every
-    // start: those are stored uncompressed.
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         const QString folder = root.filePath(QStringLiteral("hicolor/%1x%1/apps").arg(size));
         const QImage png = size == 16 ? SixteenPixels() : Png(shapes, size);
-        if (!QDir().mkpath(folder) || !tambly_tools::SavePngWithoutFilters(
-                                          png, folder + u'/' + name + ".png",
-                                          size <= 64 ? tambly_tools::PngPacking::Stored
-                                                     : tambly_tools::PngPacking::Compressed)) {
+        if (!QDir().mkpath(folder) ||
+            !tambly_tools::SavePngWithoutFilters(png, folder + u'/' + name + ".png")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(folder));
             return 1;
         }

@@ -1,16 +1,15 @@
 #pragma once
-// Writes a picture as a PNG whose rows carry no filter.
+// Writes a picture as a PNG whose rows carry no filter, at zlib's strongest
+// compression.
 //
-// The game reads its cell strip, digits, button glyphs and window icons at
-// every start. A filtered row is undone byte by byte with a prediction from
-// its neighbours; an unfiltered one is a plain copy once inflated. Those
-// pictures are also stored without compression (PngPacking::Stored), so
-// inflating them is a copy too: reading them went from 2.7 to 1.7 million
-// instructions without the filters and to 0.9 million stored (callgrind, at
-// scale 1). Everything else is compressed at zlib's strongest level. The
-// pictures decode to the same pixels as before: RGB where the picture has no
-// alpha channel, straight RGBA where it has one, 8 bits a channel, with the
-// picture's resolution in a pHYs chunk, as Qt's writer makes them.
+// A filtered row is undone byte by byte with a prediction from its
+// neighbours; an unfiltered one is a plain copy once inflated, which halves
+// the cost of reading a picture (the splash logo at start, the blink sheet at
+// the first blink). Most files also come out smaller than Qt's writer made
+// them; the two large, shaded pictures (the logo and the About picture) grow
+// by about a sixth. They decode to the same pixels as Qt's writer's: RGB
+// where the picture has no alpha channel, straight RGBA where it has one, 8
+// bits a channel, with the picture's resolution in a pHYs chunk.
 
 #include <QByteArray>
 #include <QFile>
@@ -41,10 +40,7 @@ inline QByteArray PngChunk(const char* type, const QByteArray& body) {
     return BigEndian(static_cast<std::uint32_t>(body.size())) + typed + BigEndian(PngCrc(typed));
 }
 
-enum class PngPacking { Compressed, Stored };
-
-inline bool SavePngWithoutFilters(const QImage& image, const QString& path,
-                                  PngPacking packing = PngPacking::Compressed) {
+inline bool SavePngWithoutFilters(const QImage& image, const QString& path) {
     const bool alpha = image.hasAlphaChannel();
     const QImage pixels =
         image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
@@ -56,7 +52,7 @@ inline bool SavePngWithoutFilters(const QImage& image, const QString& path,
         rows.append(reinterpret_cast<const char*>(pixels.constScanLine(y)), rowBytes);
     }
     // qCompress is zlib's compress2 with a 4-byte length of Qt's own in front.
-    const QByteArray zlibStream = qCompress(rows, packing == PngPacking::Stored ? 0 : 9).mid(4);
+    const QByteArray zlibStream = qCompress(rows, 9).mid(4);
 
     QByteArray header = BigEndian(static_cast<std::uint32_t>(pixels.width())) +
                         BigEndian(static_cast<std::uint32_t>(pixels.height()));
