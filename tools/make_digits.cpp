@@ -11,11 +11,11 @@
 #include "ui/board_art.h"
 
 int main(int argc, char* argv[]) {
-    QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: tambly_make_digits <output folder>\n");
         return 2;
     }
+    QGuiApplication app(argc, argv);  // the digits' font
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     for (const int scale : {1, 2, 3}) {
         const QString name =

@@ -104,11 +104,10 @@ QAccessibleInterface* MakeOneRunLineEdit(const QString& className, QObject* obje
 }  // namespace
 
 void ReportLineEditTextAsOneRun() {
-    static const bool installed = [] {
-        QAccessible::installFactory(MakeOneRunLineEdit);
-        return true;
-    }();
-    (void)installed;
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    QAccessible::installFactory(MakeOneRunLineEdit);
 }
 
 }  // namespace tambly
