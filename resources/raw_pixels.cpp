@@ -1,16 +1,14 @@
 // Build-time converter: writes a PNG's pixels as the game holds them in
-// memory, behind a small header, so that the pictures read at every start are
-// built in ready to use instead of decoded each time.
-//
-// The file: the four bytes "TRP1", then the width, the height and the
-// QImage::Format, each a 32-bit little-endian number, then the rows, four
-// bytes a pixel, in the byte order of a little-endian machine.
+// memory, behind a small header (raw_pixels_format.h), so that the pictures
+// read at every start are built in ready to use instead of decoded each time.
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QtEndian>
 #include <cstdint>
 #include <cstdio>
+
+#include "ui/raw_pixels_format.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 3) {
@@ -28,7 +26,7 @@ int main(int argc, char* argv[]) {
     if (picture.format() != QImage::Format_RGB32 && picture.format() != QImage::Format_ARGB32)
         picture = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
                                                                     : QImage::Format_RGB32);
-    QByteArray bytes("TRP1", 4);
+    QByteArray bytes(tambly::raw_pixels::kMagic, sizeof tambly::raw_pixels::kMagic);
     for (const int value :
          {picture.width(), picture.height(), static_cast<int>(picture.format())}) {
         char field[4];

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "ui/raw_pixels_format.h"
+
 namespace tambly {
 
 namespace {
@@ -16,21 +18,23 @@ namespace {
 // image reads the resource's memory in place.
 QImage BuiltInPixels(const QString& path) {
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    namespace raw_pixels = tambly::raw_pixels;
     if (!path.startsWith(QLatin1String(":/"))) return QImage();
     const QResource raw(QLatin1String(":/raw/") + path.mid(2));
-    constexpr qint64 kHeader = 16;
     if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression ||
-        raw.size() < kHeader || std::memcmp(raw.data(), "TRP1", 4) != 0)
+        raw.size() < raw_pixels::kHeaderBytes ||
+        std::memcmp(raw.data(), raw_pixels::kMagic, sizeof raw_pixels::kMagic) != 0)
         return QImage();
     const uchar* data = raw.data();
-    const auto width = static_cast<int>(qFromLittleEndian<quint32>(data + 4));
-    const auto height = static_cast<int>(qFromLittleEndian<quint32>(data + 8));
-    const auto format = static_cast<QImage::Format>(qFromLittleEndian<quint32>(data + 12));
+    const auto width = static_cast<int>(qFromLittleEndian<quint32>(data + raw_pixels::kWidthAt));
+    const auto height = static_cast<int>(qFromLittleEndian<quint32>(data + raw_pixels::kHeightAt));
+    const auto format =
+        static_cast<QImage::Format>(qFromLittleEndian<quint32>(data + raw_pixels::kFormatAt));
     const bool known = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32;
     if (!known || width <= 0 || height <= 0 ||
-        raw.size() != kHeader + static_cast<qint64>(width) * height * 4)
+        raw.size() != raw_pixels::kHeaderBytes + static_cast<qint64>(width) * height * 4)
         return QImage();
-    return QImage(data + kHeader, width, height, width * 4, format);
+    return QImage(data + raw_pixels::kHeaderBytes, width, height, width * 4, format);
 #else
     Q_UNUSED(path);
     return QImage();  // the pixels are written in a little-endian machine's order

@@ -321,7 +321,7 @@ void TForm1::SetUpMenuKeys() {
     f10->setObjectName(QStringLiteral("MenuKey"));
     connect(f10, &QShortcut::activated, this,
             [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
-    auto* titles = new SpokenMenuTitles(menuBar(), [this] { return session_.ReaderListening(); });
+    auto* titles = new SpokenMenuTitles(menuBar(), session_);
     connect(titles, &SpokenMenuTitles::TitleOpened, notices_, &SpokenNotices::Say);
     // A menu opened by an arrow key comes up with its first item already
     // highlighted, and Qt tells a screen reader so before the menu is on

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "ui/game_session.h"
+
 namespace tambly {
 
 namespace {
@@ -46,15 +48,16 @@ QMenu* OpenMenu(const QMenuBar* bar) {
 
 }  // namespace
 
-SpokenMenuTitles::SpokenMenuTitles(QMenuBar* bar, std::function<bool()> listening)
-    : QObject(bar), bar_(bar), listening_(std::move(listening)) {
+SpokenMenuTitles::SpokenMenuTitles(QMenuBar* bar, const GameSession& session)
+    : QObject(bar), bar_(bar), session_(session) {
     bar_->installEventFilter(this);
 }
 
 bool SpokenMenuTitles::eventFilter(QObject* watched, QEvent* event) {
     if (watched != bar_ || inside_ || event->type() != QEvent::KeyPress) return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
-    if ((key != Qt::Key_Left && key != Qt::Key_Right) || OpenMenu(bar_) == nullptr || !listening_())
+    if ((key != Qt::Key_Left && key != Qt::Key_Right) || OpenMenu(bar_) == nullptr ||
+        !session_.ReaderListening())
         return false;
     QAction* before = bar_->activeAction();
     inside_ = true;

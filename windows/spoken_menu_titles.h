@@ -9,18 +9,19 @@
 // kept from the screen reader, which would read it or not by its own speed.
 
 #include <QObject>
-#include <functional>
 
 class QMenuBar;
 
 namespace tambly {
 
+class GameSession;
+
 class SpokenMenuTitles : public QObject {
     Q_OBJECT
   public:
-    // Watches `bar` (and is its child). `listening` asks whether a screen
+    // Watches `bar` (and is its child); asks `session` whether a screen
     // reader listens, before each key.
-    SpokenMenuTitles(QMenuBar* bar, std::function<bool()> listening);
+    SpokenMenuTitles(QMenuBar* bar, const GameSession& session);
 
   signals:
     // The title of the menu an arrow key has just opened, to be said.
@@ -31,7 +32,7 @@ class SpokenMenuTitles : public QObject {
 
   private:
     QMenuBar* bar_;
-    std::function<bool()> listening_;
+    const GameSession& session_;
     bool inside_ = false;
 };
 

@@ -21,7 +21,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from report import report, stop  # noqa: E402
-from xserver import portable_game, rerun_in_private_bus, start_xvfb, wait_for_server  # noqa: E402
+from xserver import (portable_game, rerun_in_private_bus, start_window_manager,  # noqa: E402
+                     start_xvfb, wait_for_server)
 
 MAIN_TITLE = "Тамбли 2.0 beta"
 WAIT_S = 20
@@ -52,14 +53,6 @@ def wait_until(condition, seconds=WAIT_S):
     return condition()
 
 
-def wait_for_manager(display):
-    def managed():
-        out = subprocess.run(["xprop", "-display", display, "-root", "_NET_SUPPORTING_WM_CHECK"],
-                             capture_output=True, text=True).stdout
-        return "window id" in out
-    return wait_until(managed, 30)
-
-
 def check_manager(game, source, out_dir, name):
     failures = []
     work, exe = portable_game(game, source)
@@ -80,9 +73,8 @@ def check_manager(game, source, out_dir, name):
         wait_for_server(display)
         env = dict(os.environ, DISPLAY=display, HOME=home, XDG_RUNTIME_DIR=runtime,
                    QT_QPA_PLATFORM="xcb", LANG="C.UTF-8")
-        wm = subprocess.Popen(MANAGERS[name], env=env, stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL)
-        if not wait_for_manager(display):
+        wm, managed = start_window_manager(MANAGERS[name], env, seconds=30)
+        if not managed:
             return ["%s: the window manager did not take the screen" % name]
         app = subprocess.Popen([exe], cwd=work, env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)

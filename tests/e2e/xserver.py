@@ -99,15 +99,22 @@ class PortableGameOnXvfb:
         return False
 
 
+def start_window_manager(command, env, seconds=5):
+    """Starts the window manager `command` with `env` (which names the display)
+    and waits up to `seconds` until it manages the screen; returns the process
+    and whether it does."""
+    wm = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    for _ in range(int(seconds * 10)):
+        out = subprocess.run(["xprop", "-display", env["DISPLAY"], "-root",
+                              "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True).stdout
+        if "window id" in out:
+            return wm, True
+        time.sleep(0.1)
+    return wm, False
+
+
 def start_openbox(display):
     """Starts openbox on `display` with its packaged settings and waits up to
     five seconds until it manages the screen; returns the process."""
-    wm = subprocess.Popen(["openbox", "--sm-disable"], env=dict(os.environ, DISPLAY=display),
-                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    for _ in range(50):
-        out = subprocess.run(["xprop", "-display", display, "-root", "_NET_SUPPORTING_WM_CHECK"],
-                             capture_output=True, text=True).stdout
-        if "window id" in out:
-            break
-        time.sleep(0.1)
+    wm, _ = start_window_manager(["openbox", "--sm-disable"], dict(os.environ, DISPLAY=display))
     return wm
