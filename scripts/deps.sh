@@ -5,7 +5,7 @@
 set -euo pipefail
 
 # The names in one field of debian/control ("Build-Depends" of the source,
-# "Depends" of the game's package): versions, architectures and alternatives
+# "Depends" or "Recommends" of the game's package): versions, architectures and alternatives
 # after the first are dropped, and so are substitutions such as
 # ${shlibs:Depends}. With "checks", only the names marked <!nocheck> (needed
 # by the build's own checks); without it, only the others.
@@ -31,14 +31,17 @@ tambly_control_field() {
 [ -f "$(dirname "${BASH_SOURCE[0]}")/../debian/control" ] ||
     { echo "deps.sh: debian/control, which lists the packages, is missing" >&2; return 1; }
 
-# The game's build dependencies and what it needs at run time, as the package
-# names them, besides the compiler (build-essential, which the package takes
-# for granted). debhelper only builds the package, which test.sh does.
+# The game's build dependencies and what it needs and recommends at run time,
+# as the package names them, besides the compiler (build-essential, which the
+# package takes for granted). debhelper only builds the package, which test.sh
+# does. The recommended ones are installed too: apt-get is told to leave
+# recommendations out, and the tests play on Wayland and in Russian.
 mapfile -t TAMBLY_PLAY_PACKAGES < <(
     echo make
     echo g++
     tambly_control_field Build-Depends | grep -vx 'debhelper-compat'
     tambly_control_field Depends
+    tambly_control_field Recommends
 )
 
 TAMBLY_TEST_PACKAGES=(

@@ -282,6 +282,10 @@ Wayland); please start it from one.
             <numerusform>Your score: %n lines.<byte value="xd"/>Please enter your name:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Ваш рекорд %1 строк.<byte value="xd"/>Введите Ваше имя:</source>
+        <translation>Your score: %1 lines.<byte value="xd"/>Please enter your name:</translation>
+    </message>
 </context>
 <context>
     <name>tambly::Main</name>
@@ -664,7 +668,7 @@ If the whole board fills up, you lose.</translation>
     </message>
     <message>
         <source>О программе</source>
-        <translation>About</translation>
+        <translation>Rules</translation>
     </message>
     <message>
         <source>Игра %1 %2</source>

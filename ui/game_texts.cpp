@@ -54,7 +54,11 @@ QString GameTexts::WinCaption() {
     return tr("Поздравляем вы выиграли!!!");
 }
 
+// A saved game may carry a negative count of lines, and the game has always
+// accepted it; Qt writes a count into %n only when it is 0 or more, so a
+// negative one goes into a text of its own, as the number it is.
 QString GameTexts::WinPrompt(int linesWritten) {
+    if (linesWritten < 0) return tr("Ваш рекорд %1 строк.\rВведите Ваше имя:").arg(linesWritten);
     return tr("Ваш рекорд %n строк.\rВведите Ваше имя:", nullptr, linesWritten);
 }
 

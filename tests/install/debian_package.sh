@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # The Debian packages that debian_build.sh made: lintian, pedantic, finds
-# nothing in the source or the binary package beyond the overrides debian/
-# explains; the game's package holds exactly its files, depends on what it
-# did, is hardened, names the project's version, developer and places as
+# nothing in the source or the binary package; the build ran the project's
+# tests; the game's package holds exactly its files, depends on what it needs
+# and recommends what it can do without, is hardened, names the project's
+# version (a pre-release sorting before its release), developer and places as
 # CMakeLists.txt does, and its unpacked tree runs.
-# Usage: debian_package.sh <dir of the packages> <version> <maintainer> <home page>
+# Usage: debian_package.sh <dir of the packages> <version> <release> <maintainer> <home page>
 set -uo pipefail
 dir="$1"
 version="$2"
-maintainer="$3"
-homepage="$4"
+release="$3"
+maintainer="$4"
+homepage="$5"
 here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -25,6 +27,10 @@ check "lintian --pedantic on the source and the binary" \
     lintian --pedantic -I --fail-on error,warning,pedantic "$changes"
 
 check "version of the project" test "$(field Version)" = "$version"
+# The release that follows a pre-release must be an upgrade from it.
+if [ "$version" != "$release" ]; then
+    check "$version sorts before $release" dpkg --compare-versions "$(field Version)" lt "$release"
+fi
 check "changelog names the project's version" \
     test "$(dpkg-parsechangelog -l "$dir/tambly/debian/changelog" -SVersion)" = "$version"
 check "maintainer of the project" test "$(field Maintainer)" = "$maintainer"
@@ -35,8 +41,25 @@ check "copyright's source" grep -qxF "Source: $homepage" "$dir/tambly/debian/cop
 check "home page" test "$(field Homepage)" = "$homepage"
 check "section games" test "$(field Section)" = games
 
-for dep in qt6-qpa-plugins qt6-wayland fonts-dejavu-core fonts-liberation2 qt6-translations-l10n libqt6widgets6 libqt6multimedia6; do
-    check "depends on $dep" bash -c "dpkg-deb -f '$deb' Depends | tr ',' '\n' | grep -q '^ *$dep\b'"
+# The build ran the tests of the rules and of the file formats, and all passed.
+for layer in game storage; do
+    check "the build ran the $layer tests" \
+        grep -Eq "Test +#[0-9]+: $layer\.[^ ]+ \.+ +Passed" "$dir/build.log"
+done
+check "the build's tests all passed" grep -Eq '^100% tests passed, 0 tests failed out of [1-9]' "$dir/build.log"
+
+# The package names in a field, without versions.
+names() { dpkg-deb -f "$deb" "$1" | tr ',' '\n' | sed 's/^ *//; s/[ (].*//'; }
+export -f names
+export deb
+for dep in qt6-qpa-plugins fonts-dejavu-core fonts-liberation2 libqt6widgets6 libqt6multimedia6; do
+    check "depends on $dep" grep -qx "$dep" <(names Depends)
+done
+# The game runs without these: Xwayland stands in for the one, Qt's own
+# English texts for the other.
+for dep in qt6-wayland qt6-translations-l10n; do
+    check "recommends $dep" grep -qx "$dep" <(names Recommends)
+    check "does not depend on $dep" bash -c "! grep -qx $dep <(names Depends)"
 done
 # The sound module calls Qt Multimedia alone, not what Multimedia itself links.
 for dep in libqt6network6 libglx0 libopengl0; do

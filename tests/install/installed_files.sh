@@ -38,6 +38,13 @@ check "sound module" test -f "$prefix/lib/games/tambly/tambly_sound.so"
 check "manual page with the Russian ones" bash -c "zcat '$prefix/share/man/ru/man6/tambly.6.gz' | grep -q '^.TH TAMBLY 6'"
 check "manual page with the English ones" bash -c "zcat '$prefix/share/man/man6/tambly.6.gz' | grep -q '^.SH DESCRIPTION'"
 check "the Russian manual page is the Russian one" bash -c "zcat '$prefix/share/man/ru/man6/tambly.6.gz' | grep -q '^.SH ОПИСАНИЕ'"
+# The two pages are one text in two languages: the same date, the same
+# sections and paragraphs.
+man_shape() {  # the date, and the count of each of the page's macros
+    zcat "$1" | awk '/^\.TH/ {print $4} /^\.(SH|PP|TP)/ {print $1}' | sort | uniq -c
+}
+check "the manual pages alike in date and shape" \
+    diff <(man_shape "$prefix/share/man/man6/tambly.6.gz") <(man_shape "$prefix/share/man/ru/man6/tambly.6.gz")
 check "sound module names only what it calls" bash -c "! objdump -p '$prefix/lib/games/tambly/tambly_sound.so' | grep NEEDED | grep -E 'Network|GLX|OpenGL|Gui'"
 check "sound cues" test -f "$prefix/share/tambly/Sound/Destroy.wav"
 
@@ -49,7 +56,7 @@ check "--help after other arguments" bash -c "$(printf '%q ' "${nodisplay[@]}" "
 # A text that cannot be written is no success.
 check "--help into a full device fails" bash -c "! $(printf '%q ' "${nodisplay[@]}" "$game") --help >/dev/full"
 
-# The README's uninstall: nothing left, not even an empty folder.
+# The uninstall of docs/installing.md: nothing left, not even an empty folder.
 check "manifest of this install" bash -c "grep -q '^$prefix/' '$work/manifest' && ! grep -qv '^$prefix/' '$work/manifest'"
 check "uninstall" "$(dirname "$0")/../../scripts/uninstall.sh" "$work/manifest" "$prefix"
 check "nothing left after the uninstall" bash -c "left=\$(find '$prefix' -mindepth 1); [ -z \"\$left\" ] || { echo \"\$left\"; false; }"

@@ -45,6 +45,14 @@ TEST(GameTextsRussian, NoticesLossAndWinAreTheGamesTexts) {
     EXPECT_EQ(GameTexts::DefaultWinnerName(), QStringLiteral("Игрок"));
 }
 
+// A saved game may hold a negative count of lines; the prompt shows it as the
+// number it is, never a bare placeholder.
+TEST(GameTextsRussian, WinPromptShowsANegativeCount) {
+    EXPECT_EQ(GameTexts::WinPrompt(-5), QStringLiteral("Ваш рекорд -5 строк.\rВведите Ваше имя:"));
+    EXPECT_EQ(GameTexts::WinPrompt(-1), QStringLiteral("Ваш рекорд -1 строк.\rВведите Ваше имя:"));
+    EXPECT_EQ(GameTexts::WinPrompt(0), QStringLiteral("Ваш рекорд 0 строк.\rВведите Ваше имя:"));
+}
+
 TEST(GameTextsRussian, TheNameIsTheIdentitysOwn) {
     EXPECT_EQ(GameTexts::GameName(), QString::fromUtf8(kGameName));
     EXPECT_EQ(GameTexts::Title(), QString::fromUtf8(kTitle));
@@ -80,6 +88,14 @@ TEST_F(GameTextsEnglish, NoticesLossWinAndNameAreEnglish) {
     EXPECT_EQ(GameTexts::DefaultWinnerName(), QStringLiteral("Player"));
     EXPECT_EQ(GameTexts::GameName(), QString::fromUtf8(kGameNameEnglish));
     EXPECT_EQ(GameTexts::Title(), QStringLiteral("Tambly ") + QLatin1String(kVersionLabel));
+}
+
+TEST_F(GameTextsEnglish, WinPromptShowsANegativeCount) {
+    for (const Count& c : {Count{-5, "Your score: -5 lines.\rPlease enter your name:"},
+                           Count{-1, "Your score: -1 lines.\rPlease enter your name:"},
+                           Count{0, "Your score: 0 lines.\rPlease enter your name:"},
+                           Count{1, "Your score: 1 line.\rPlease enter your name:"}})
+        EXPECT_EQ(GameTexts::WinPrompt(c.count), QString::fromUtf8(c.text)) << c.count;
 }
 
 }  // namespace

@@ -4,16 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTranslator>
 
 #include "tests/support/find_control.h"
 #include "tests/support/hand_layout_check.h"
 #include "ui/interface_font.h"
+#include "windows/about_form.h"
 
 namespace tambly {
 namespace {
@@ -54,6 +57,21 @@ TEST(HelpFormTest, TabsAreInOrderAndTheFirstIsOpen) {
     EXPECT_EQ(Find<QPlainTextEdit>(form, "Memo1")->parentWidget(),
               Find<QWidget>(form, "TabSheet1"));
     EXPECT_EQ(Find<QLabel>(form, "Label10")->parentWidget(), Find<QWidget>(form, "TabSheet3"));
+}
+
+// The Russian tab keeps the game's own title; in English the tab is named for
+// the rules it holds, so that it is not taken for the separate About window.
+TEST(HelpFormTest, InEnglishTheFirstTabIsNamedForTheRules) {
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/i18n/tambly_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    const TForm5 help;
+    const TForm4 about;
+    QCoreApplication::removeTranslator(&english);
+    const auto* pages = Find<QTabWidget>(help, "PageControl1");
+    EXPECT_EQ(pages->tabText(0), QStringLiteral("Rules"));
+    EXPECT_EQ(pages->tabText(1), QStringLiteral("Thanks"));
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("About"));
 }
 
 TEST(HelpFormTest, LabelsCarryTheirTextsAndColours) {
