@@ -50,7 +50,8 @@ QImage Shrunk(const QImage& image, int scale) {
                     sum[2] += qBlue(p);
                 }
             const int n = scale * scale;
-            out.setPixel(x, y, qRgb((sum[0] + n / 2) / n, (sum[1] + n / 2) / n, (sum[2] + n / 2) / n));
+            out.setPixel(x, y,
+                         qRgb((sum[0] + n / 2) / n, (sum[1] + n / 2) / n, (sum[2] + n / 2) / n));
         }
     return out;
 }
@@ -119,8 +120,9 @@ TEST(PictureScalesTest, EachScaleIsItsOneXDesignDrawnAsSharp) {
             EXPECT_LE(MeanDifference(shrunk, one), kSameDesign);
             for (const char* other : kPictures) {
                 const QImage otherOne = Picture(other, 1);
-                if (other != name && otherOne.size() == one.size())
+                if (other != name && otherOne.size() == one.size()) {
                     EXPECT_GT(MeanDifference(shrunk, otherOne), kSameDesign) << "like " << other;
+                }
             }
             EXPECT_GE(Sharpness(scaled, one, scale), kSharp);
             // The measure tells a picture blown up from 1x.

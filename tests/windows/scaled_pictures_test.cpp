@@ -31,20 +31,32 @@ struct GreyScreen : ScreenGrabber {
     }
 };
 
+// Whether two pictures hold the same pixels; if not, their sizes and the
+// first pixel that differs.
+::testing::AssertionResult SamePixels(const QImage& shown, const QImage& drawn) {
+    if (shown.size() != drawn.size())
+        return ::testing::AssertionFailure()
+               << "shown " << shown.width() << "x" << shown.height() << ", drawn " << drawn.width()
+               << "x" << drawn.height();
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (shown.pixel(x, y) != drawn.pixel(x, y))
+                return ::testing::AssertionFailure() << "first different pixel " << x << ", " << y;
+    return ::testing::AssertionSuccess();
+}
+
 class ScaledPicturesTest : public testing::MainWindowFixture {
   protected:
     void SetUp() override { MakeShownWindow(); }
 
     // The scale the pictures are drawn at for this screen.
-    int Scale() const {
-        return std::clamp(qCeil(form->devicePixelRatioF() - 0.01), 1, 3);
-    }
+    int Scale() const { return std::clamp(qCeil(form->devicePixelRatioF() - 0.01), 1, 3); }
 
     // The built-in picture `name` drawn at this scale, pixel for pixel, with
     // pure red turned transparent where `keyed`, as the menus show it.
     QImage Drawn(const char* name, bool keyed = false) const {
-        const QString suffix = Scale() == 1 ? QStringLiteral(".png")
-                                            : QStringLiteral("@%1x.png").arg(Scale());
+        const QString suffix =
+            Scale() == 1 ? QStringLiteral(".png") : QStringLiteral("@%1x.png").arg(Scale());
         QImage image(QStringLiteral(":/images/") + QLatin1String(name) + suffix);
         image = image.convertToFormat(QImage::Format_ARGB32);
         image.setDevicePixelRatio(1);
@@ -68,8 +80,8 @@ class ScaledPicturesTest : public testing::MainWindowFixture {
 };
 
 TEST_F(ScaledPicturesTest, UndoArrowAndMenuIcons) {
-    EXPECT_EQ(IconPixels(Control<QToolButton>("SpeedButton2")->icon(), QSize(14, 14)),
-              Drawn("undo_arrow"));
+    EXPECT_TRUE(SamePixels(IconPixels(Control<QToolButton>("SpeedButton2")->icon(), QSize(14, 14)),
+                           Drawn("undo_arrow")));
 
     const struct {
         const char* action;
@@ -78,8 +90,8 @@ TEST_F(ScaledPicturesTest, UndoArrowAndMenuIcons) {
                  {"Score1", "menu_score"}, {"Exit1", "menu_exit"}, {"Help2", "menu_help"}};
     for (QMenu* menu : form->menuBar()->findChildren<QMenu*>()) emit menu->aboutToShow();
     for (const auto& item : items)
-        EXPECT_EQ(IconPixels(Control<QAction>(item.action)->icon(), QSize(16, 16)),
-                  Drawn(item.picture, true))
+        EXPECT_TRUE(SamePixels(IconPixels(Control<QAction>(item.action)->icon(), QSize(16, 16)),
+                               Drawn(item.picture, true)))
             << item.action;
 }
 
@@ -90,15 +102,15 @@ TEST_F(ScaledPicturesTest, PenCursor) {
     ASSERT_EQ(board->cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(board->cursor().hotSpot(), QPoint(0, 0));
     EXPECT_EQ(board->cursor().pixmap().devicePixelRatio(), Scale());
-    EXPECT_EQ(Pixels(board->cursor().pixmap()), Drawn("pen_cursor"));
+    EXPECT_TRUE(SamePixels(Pixels(board->cursor().pixmap()), Drawn("pen_cursor")));
 }
 
 TEST_F(ScaledPicturesTest, AboutPicture) {
     TForm4 about(form);
     about.show();
-    const QPixmap picture = Find<QLabel>(about, "Image1")->pixmap();
+    const QPixmap picture = testing::Find<QLabel>(about, "Image1")->pixmap();
     EXPECT_EQ(picture.devicePixelRatio(), Scale());
-    EXPECT_EQ(Pixels(picture), Drawn("about"));
+    EXPECT_TRUE(SamePixels(Pixels(picture), Drawn("about")));
 }
 
 TEST_F(ScaledPicturesTest, SplashLogoOverTheDesktop) {
@@ -106,7 +118,7 @@ TEST_F(ScaledPicturesTest, SplashLogoOverTheDesktop) {
     splash.Timer1Timer();
     ASSERT_FALSE(splash.PaintsTranslucent());
     const QImage logo = Drawn("logo");
-    EXPECT_EQ(Pixels(QPixmap::fromImage(splash.Image1)), logo);
+    EXPECT_TRUE(SamePixels(Pixels(QPixmap::fromImage(splash.Image1)), logo));
     // Blended over the desktop one logo pixel to one picture pixel: where the
     // logo is opaque the picture is the logo.
     const QPixmap frame = splash.PaintedFrame();
