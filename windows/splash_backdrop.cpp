@@ -28,7 +28,8 @@ QPixmap ComposeOverBackdrop(const QPixmap& backdrop, const QImage& logo, QSize s
     canvas.setDevicePixelRatio(ratio);
     canvas.fill(fill);
     QPainter painter(&canvas);
-    // Logical sizes: a capture from a high-density screen is scaled back down.
+    // Logical sizes: a capture of the screen's own scale lies one to one on
+    // the canvas, one of another scale is scaled to fit.
     painter.drawPixmap(QRect(QPoint(0, 0), backdrop.deviceIndependentSize().toSize()), backdrop);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
