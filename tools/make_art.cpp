@@ -430,10 +430,11 @@ QImage rewriteArrow(int scale = 1) {
     return img;
 }
 
-QImage undoArrow() {
-    QImage img = transparentLayer(14, 14);
+QImage undoArrow(int scale = 1) {
+    QImage img = transparentLayer(14 * scale, 14 * scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     QPainterPath curve;
     curve.moveTo(5.5, 12.6);
     curve.lineTo(7.5, 12.6);
@@ -454,7 +455,8 @@ QImage undoArrow() {
 // ---------------------------------------------------------------------------
 // Menu icons. The game keys out pure red, so an icon is drawn on transparency
 // first and then flattened: well-covered pixels are blended over a light menu
-// grey (keeping the smooth edges), faint ones become the red key.
+// grey (keeping the smooth edges), faint ones become the red key. Each icon
+// is drawn on a 16-unit square, at one, two and three pixels a unit.
 
 QImage flattenOnKey(const QImage& layer) {
     const QColor menuGrey(240, 240, 240);
@@ -484,10 +486,11 @@ QPolygonF arrowHead(QPointF tip, double angleDeg, double length, double halfWidt
     return poly;
 }
 
-QImage menuNew() {
-    QImage layer = transparentLayer(16, 16);
+QImage menuNew(int scale) {
+    QImage layer = transparentLayer(16 * scale, 16 * scale);
     QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     const double r = 5.0;
     const QPointF centre(8.0, 8.0);
     const QRectF circle(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
@@ -518,10 +521,11 @@ QImage menuNew() {
     return flattenOnKey(layer);
 }
 
-QImage menuSave() {
-    QImage layer = transparentLayer(16, 16);
+QImage menuSave(int scale) {
+    QImage layer = transparentLayer(16 * scale, 16 * scale);
     QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     QPainterPath body;
     body.moveTo(1.5, 2.5);
     body.quadTo(1.5, 1.5, 2.5, 1.5);
@@ -555,10 +559,11 @@ QImage menuSave() {
     return flattenOnKey(layer);
 }
 
-QImage menuOpen() {
-    QImage layer = transparentLayer(16, 16);
+QImage menuOpen(int scale) {
+    QImage layer = transparentLayer(16 * scale, 16 * scale);
     QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     const QColor outline(132, 92, 24);
     // Back of the folder with its tab.
     QPainterPath back;
@@ -593,10 +598,11 @@ QImage menuOpen() {
     return flattenOnKey(layer);
 }
 
-QImage menuScore() {
-    QImage layer = transparentLayer(16, 16);
+QImage menuScore(int scale) {
+    QImage layer = transparentLayer(16 * scale, 16 * scale);
     QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     const QColor outline(128, 86, 8);
     QLinearGradient gold(3, 0, 13, 0);
     gold.setColorAt(0, QColor(255, 236, 140));
@@ -628,10 +634,11 @@ QImage menuScore() {
     return flattenOnKey(layer);
 }
 
-QImage menuExit() {
-    QImage layer = transparentLayer(16, 16);
+QImage menuExit(int scale) {
+    QImage layer = transparentLayer(16 * scale, 16 * scale);
     QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     QLinearGradient g(0, 1, 0, 15);
     g.setColorAt(0, QColor(226, 64, 56));
     g.setColorAt(1, QColor(176, 26, 26));
@@ -645,10 +652,11 @@ QImage menuExit() {
     return flattenOnKey(layer);
 }
 
-QImage menuHelp() {
-    QImage layer = transparentLayer(16, 16);
+QImage menuHelp(int scale) {
+    QImage layer = transparentLayer(16 * scale, 16 * scale);
     QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     // Drawn as strokes rather than a font glyph: at this size a pen gives a
     // fuller, rounder mark.
     QPainterPath hook;
@@ -667,12 +675,14 @@ QImage menuHelp() {
 }
 
 // ---------------------------------------------------------------------------
-// Board cursor: a white pencil lying diagonally, its point on pixel (0, 0).
+// Board cursor: a white pencil lying diagonally, its point on pixel (0, 0),
+// on a 32-unit square drawn at one, two and three pixels a unit.
 
-QImage penCursor() {
-    QImage img = transparentLayer(32, 32);
+QImage penCursor(int scale) {
+    QImage img = transparentLayer(32 * scale, 32 * scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     // Draw along the u axis with v across it, then turn the pencil by 45
     // degrees about the point so the point stays at the corner.
     p.translate(0.35, 0.35);
@@ -716,19 +726,34 @@ QImage penCursor() {
     p.end();
 
     // The hot spot must be visibly part of the pencil.
-    img.setPixelColor(0, 0, outline);
+    for (int y = 0; y < scale; ++y)
+        for (int x = 0; x < scale; ++x) img.setPixelColor(x, y, outline);
     return img.convertToFormat(QImage::Format_ARGB32);
 }
 
 // ---------------------------------------------------------------------------
-// Splash logo
+// Splash logo: the game's name, its version and a motto, in each language
+// the game speaks, on a 500 x 375 unit picture drawn at one, two and three
+// pixels a unit. The lettering is laid out in units, so every scale shows
+// the same letters; only the shadow's blur, done in pixels, is widened.
 
-QImage logo() {
+struct LogoWords {
+    const char* file;  // the picture's name without ".png"
+    const char* title;
+    const char* motto;
+};
+
+const std::array<LogoWords, 2> kLogoWords{
+    LogoWords{"logo", "Тамбли", "игра в цифры"},
+    LogoWords{"logo_en", "Tambly", "a game of digits"},
+};
+
+QImage logo(const LogoWords& words, int s) {
     const int w = 500;
     const int h = 375;
-    const QString title = QStringLiteral("Тамбли");
+    const QString title = QString::fromUtf8(words.title);
     const QString version = QStringLiteral("2.0 beta");
-    const QString motto = QStringLiteral("игра в цифры");
+    const QString motto = QString::fromUtf8(words.motto);
 
     QFont titleFont = sansFont(112, true);
     {
@@ -751,13 +776,14 @@ QImage logo() {
     mottoFont.setLetterSpacing(QFont::AbsoluteSpacing, 3.0);
     const QPainterPath mottoPath = centredText(motto, mottoFont, w / 2.0, 296);
 
-    QImage img = transparentLayer(w, h);
+    QImage img = transparentLayer(w * s, h * s);
 
     // Soft dark shadow under every line of lettering.
-    QImage shadow = transparentLayer(w, h);
+    QImage shadow = transparentLayer(w * s, h * s);
     {
         QPainter p(&shadow);
         p.setRenderHint(QPainter::Antialiasing);
+        p.scale(s, s);
         p.translate(6, 7);
         p.setPen(QPen(QColor(0, 0, 0), 5.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(QColor(0, 0, 0));
@@ -765,13 +791,14 @@ QImage logo() {
         p.drawPath(versionPath);
         p.drawPath(mottoPath);
     }
-    blur(shadow, 5);
+    blur(shadow, 5 * s);
 
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setOpacity(0.72);
     p.drawImage(0, 0, shadow);
     p.setOpacity(1.0);
+    p.scale(s, s);
 
     const QRectF tb = titlePath.boundingRect();
     QLinearGradient titleFill(0, tb.top(), 0, tb.bottom());
@@ -803,9 +830,11 @@ QImage logo() {
 }
 
 // ---------------------------------------------------------------------------
-// About picture: the maker's name glowing blue on black.
+// About picture: the maker's name glowing blue on black, on a 400 x 221
+// unit picture drawn at one, two and three pixels a unit; the glows' blur,
+// done in pixels, is widened with the scale.
 
-QImage aboutPicture() {
+QImage aboutPicture(int s) {
     const int w = 400;
     const int h = 221;
     QFont font = sansFont(40, true);
@@ -813,29 +842,31 @@ QImage aboutPicture() {
     // Centred on the part of the picture that the window shows (396 wide).
     const QPainterPath name = centredText(QStringLiteral("Kelvor Games"), font, 198.0, 198.0);
 
-    QImage glow = transparentLayer(w, h);
+    QImage glow = transparentLayer(w * s, h * s);
     {
         QPainter p(&glow);
         p.setRenderHint(QPainter::Antialiasing);
+        p.scale(s, s);
         p.setPen(QPen(QColor(30, 90, 255), 6.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(QColor(30, 90, 255));
         p.drawPath(name);
     }
     QImage wide = glow;
-    blur(wide, 9);
+    blur(wide, 9 * s);
     // The tight halo is dimmer and thinner than the wide one, so the letters
     // keep a crisp edge inside the light.
     glow.fill(Qt::transparent);
     {
         QPainter p(&glow);
         p.setRenderHint(QPainter::Antialiasing);
+        p.scale(s, s);
         p.setPen(QPen(QColor(16, 56, 200), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(QColor(16, 56, 200));
         p.drawPath(name);
     }
-    blur(glow, 2);
+    blur(glow, 2 * s);
 
-    QImage img(w, h, QImage::Format_RGB32);
+    QImage img(w * s, h * s, QImage::Format_RGB32);
     img.fill(Qt::black);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -844,6 +875,7 @@ QImage aboutPicture() {
     p.drawImage(0, 0, wide);
     p.drawImage(0, 0, glow);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.scale(s, s);
 
     // A faint line of light under the name, like a reflection on glass.
     QLinearGradient line(20, 0, 376, 0);
@@ -899,15 +931,24 @@ int main(int argc, char** argv) {
     ok &= save(rewriteArrow().convertToFormat(QImage::Format_ARGB32), out, "rewrite_arrow.png");
     ok &= save(rewriteArrow(2).convertToFormat(QImage::Format_ARGB32), out, "rewrite_arrow@2x.png");
     ok &= save(rewriteArrow(3).convertToFormat(QImage::Format_ARGB32), out, "rewrite_arrow@3x.png");
-    ok &= save(undoArrow().convertToFormat(QImage::Format_ARGB32), out, "undo_arrow.png");
-    ok &= save(menuNew(), out, "menu_new.png");
-    ok &= save(menuSave(), out, "menu_save.png");
-    ok &= save(menuOpen(), out, "menu_open.png");
-    ok &= save(menuScore(), out, "menu_score.png");
-    ok &= save(menuExit(), out, "menu_exit.png");
-    ok &= save(menuHelp(), out, "menu_help.png");
-    ok &= save(penCursor(), out, "pen_cursor.png");
-    ok &= save(logo(), out, "logo.png");
-    ok &= save(aboutPicture(), out, "about.png");
+    // The pictures below are drawn at 1x, 2x and 3x, named "name.png",
+    // "name@2x.png" and "name@3x.png".
+    for (const int scale : {1, 2, 3}) {
+        const QByteArray suffix =
+            scale == 1 ? QByteArray(".png") : "@" + QByteArray::number(scale) + "x.png";
+        auto named = [&suffix](const char* name) { return QByteArray(name + suffix); };
+        ok &= save(undoArrow(scale).convertToFormat(QImage::Format_ARGB32), out,
+                   named("undo_arrow").constData());
+        ok &= save(menuNew(scale), out, named("menu_new").constData());
+        ok &= save(menuSave(scale), out, named("menu_save").constData());
+        ok &= save(menuOpen(scale), out, named("menu_open").constData());
+        ok &= save(menuScore(scale), out, named("menu_score").constData());
+        ok &= save(menuExit(scale), out, named("menu_exit").constData());
+        ok &= save(menuHelp(scale), out, named("menu_help").constData());
+        ok &= save(penCursor(scale), out, named("pen_cursor").constData());
+        for (const LogoWords& words : kLogoWords)
+            ok &= save(logo(words, scale), out, named(words.file).constData());
+        ok &= save(aboutPicture(scale), out, named("about").constData());
+    }
     return ok ? 0 : 1;
 }

@@ -585,6 +585,14 @@ Wayland); please start it from one.
     </message>
 </context>
 <context>
+    <name>tambly::TForm2</name>
+    <message>
+        <source>:/images/logo.png</source>
+        <comment>the start picture with this language&apos;s words, built into the game</comment>
+        <translation>:/images/logo_en.png</translation>
+    </message>
+</context>
+<context>
     <name>tambly::TForm3</name>
     <message>
         <source>Рекорды</source>

@@ -74,7 +74,8 @@ void TForm4::ShowAbout() {
 void TForm4::showEvent(QShowEvent* event) {
     // Decoded on the first showing: most games never open this window.
     if (Image1->pixmap().isNull()) {
-        Image1->setPixmap(QPixmap::fromImage(ReadArt(QStringLiteral(":/images/about.png"))));
+        Image1->setPixmap(QPixmap::fromImage(
+            ArtForRatio(QStringLiteral(":/images/about.png"), devicePixelRatioF())));
     }
     QWidget::showEvent(event);
 }

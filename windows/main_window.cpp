@@ -39,9 +39,10 @@ namespace tambly {
 
 namespace {
 
-// Menu icons are drawn on pure red, which stands for "transparent".
-QIcon MenuIcon(const char* path) {
-    QPixmap pixmap = QPixmap::fromImage(ReadArt(QString::fromLatin1(path)));
+// Menu icons are drawn on pure red, which stands for "transparent", at the
+// scale of the screen the menu is on.
+QIcon MenuIcon(const char* path, qreal devicePixelRatio) {
+    QPixmap pixmap = QPixmap::fromImage(ArtForRatio(QString::fromLatin1(path), devicePixelRatio));
     pixmap.setMask(pixmap.createMaskFromColor(QColor(255, 0, 0), Qt::MaskInColor));
     return QIcon(pixmap);
 }
@@ -117,9 +118,11 @@ class PenCursorAtFirstEnter : public QObject {
         if (event->type() == QEvent::Enter) {
             auto* board = static_cast<QWidget*>(watched);
             board->removeEventFilter(this);
-            // The pencil's tip is its hot spot.
-            board->setCursor(QCursor(
-                QPixmap::fromImage(ReadArt(QStringLiteral(":/images/pen_cursor.png"))), 0, 0));
+            // The pencil's tip is its hot spot, at every scale.
+            board->setCursor(
+                QCursor(QPixmap::fromImage(ArtForRatio(QStringLiteral(":/images/pen_cursor.png"),
+                                                       board->devicePixelRatioF())),
+                        0, 0));
             deleteLater();
         }
         return false;
@@ -218,8 +221,8 @@ void TForm1::BuildControls() {
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     SpeedButton2->setGeometry(256, 144, 73, 22);
     SpeedButton2->setText(tr("Отмена"));
-    SpeedButton2->setIcon(
-        QIcon(QPixmap::fromImage(ReadArt(QStringLiteral(":/images/undo_arrow.png")))));
+    SpeedButton2->setIcon(QIcon(QPixmap::fromImage(
+        ArtForRatio(QStringLiteral(":/images/undo_arrow.png"), devicePixelRatioF()))));
     SpeedButton2->setIconSize(QSize(14, 14));
     SpeedButton2->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
@@ -271,7 +274,10 @@ void TForm1::BuildMenu() {
             // Decoded when its menu first opens, not while the game starts.
             connect(
                 menu, &QMenu::aboutToShow, action,
-                [action, icon] { action->setIcon(MenuIcon(icon)); }, Qt::SingleShotConnection);
+                [menu, action, icon] {
+                    action->setIcon(MenuIcon(icon, menu->devicePixelRatioF()));
+                },
+                Qt::SingleShotConnection);
         }
         action->setIconVisibleInMenu(true);
         return action;

@@ -21,10 +21,15 @@ bool IsUsableCapture(const QPixmap& capture) {
 }
 
 QPixmap ComposeOverBackdrop(const QPixmap& backdrop, const QImage& logo, QSize size, QColor fill) {
-    QImage canvas(size, QImage::Format_RGB32);
+    // As many pixels as the logo was drawn with, so a logo drawn for a scaled
+    // screen is laid one to one onto the screen's pixels, never blown up.
+    const qreal ratio = logo.isNull() ? 1.0 : logo.devicePixelRatio();
+    QImage canvas((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(ratio);
     canvas.fill(fill);
     QPainter painter(&canvas);
-    // Logical sizes: a capture from a high-density screen is scaled back down.
+    // Logical sizes: a capture of the screen's own scale lies one to one on
+    // the canvas, one of another scale is scaled to fit.
     painter.drawPixmap(QRect(QPoint(0, 0), backdrop.deviceIndependentSize().toSize()), backdrop);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

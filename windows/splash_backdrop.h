@@ -19,7 +19,8 @@ bool IsUsableCapture(const QPixmap& capture);
 // A fully opaque picture of `size`: the captured background at (0, 0), `fill`
 // where the capture does not reach (a window partly off the screen), and the
 // logo over it, scaled to `size`, each logo pixel mixed with the one under it
-// by its alpha.
+// by its alpha. The picture has the logo's device pixel ratio: a logo drawn
+// at 2x gives twice the pixels of `size`.
 QPixmap ComposeOverBackdrop(const QPixmap& backdrop, const QImage& logo, QSize size, QColor fill);
 
 }  // namespace tambly

@@ -150,7 +150,16 @@ void TForm2::LoadLogo() {
     if (!Image1.isNull()) {
         return;
     }
-    Image1 = ReadArt(QStringLiteral(":/images/logo.png"));
+    // The logo's words are in the player's language: each language has a
+    // picture of its own, which its catalogue names. Drawn for the screen's
+    // scale, so a scaled screen shows it sharp.
+    const QString ownLogo = QStringLiteral(":/images/logo.png");
+    const QString logo = tr(":/images/logo.png",
+                            "the start picture with this language's words, built into the game");
+    Image1 = ArtForRatio(logo, devicePixelRatioF());
+    if (Image1.isNull() && logo != ownLogo) {
+        Image1 = ArtForRatio(ownLogo, devicePixelRatioF());
+    }
     if (!Image1.isNull()) {
         Image1 = Image1.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }

@@ -34,7 +34,8 @@ class TForm2 : public QWidget {
 
     // Ticks that painted the logo; the splash ends at the sixth.
     int SplashTicks = 0;
-    // The logo, 500 x 375 with its alpha channel. Never shown on its own.
+    // The logo in the player's language, 500 x 375 at the screen's scale, with
+    // its alpha channel. Never shown on its own.
     // Decoded only when the splash first appears: with the option off, the
     // program never spends the memory on it.
     QImage Image1;

@@ -22,8 +22,8 @@ TEST(ScaledArtTest, PicturesReadAtStartAreTheirPngsPixelForPixel) {
          {"images/cell_strip.png", "images/cell_strip@2x.png", "images/cell_strip@3x.png",
           "images/digits.png", "images/digits@2x.png", "images/digits@3x.png",
           "images/rewrite_arrow.png", "images/rewrite_arrow@2x.png", "images/rewrite_arrow@3x.png",
-          "images/undo_arrow.png", "icons/16.png", "icons/32.png", "icons/48.png",
-          "icons/64.png"}) {
+          "images/undo_arrow.png", "images/undo_arrow@2x.png", "images/undo_arrow@3x.png",
+          "icons/16.png", "icons/32.png", "icons/48.png", "icons/64.png"}) {
         SCOPED_TRACE(name);
         const QString path = QStringLiteral(":/") + QLatin1String(name);
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
