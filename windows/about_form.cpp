@@ -63,6 +63,9 @@ TForm4::TForm4(QWidget* mainWindow, std::unique_ptr<AlertSound> alert)
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(296, 136, 75, 25);
     connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
+    // The texts label the button that has the focus, so a screen reader reads
+    // them as the window opens, before the button itself.
+    for (QLabel* text : {Label1, Label2, Label3, Label4, Label5}) text->setBuddy(Button1);
 }
 
 TForm4::~TForm4() = default;

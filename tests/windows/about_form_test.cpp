@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -87,6 +88,24 @@ TEST(AboutFormTest, PictureIsShownUnscaledAndClipped) {
     EXPECT_FALSE(Find<QLabel>(form, "Image1")->hasScaledContents());
     EXPECT_TRUE(Find<QLabel>(form, "Image1")->alignment() & Qt::AlignLeft);
     EXPECT_TRUE(Find<QLabel>(form, "Image1")->alignment() & Qt::AlignTop);
+}
+
+// The button has the focus as the window opens, and its texts label it: a
+// screen reader reads them with it.
+TEST(AboutFormTest, TheTextsLabelTheButton) {
+    TForm4 form;
+    QAccessibleInterface* button =
+        QAccessible::queryAccessibleInterface(Find<QPushButton>(form, "Button1"));
+    ASSERT_NE(button, nullptr);
+    QStringList labels;
+    for (const auto& [label, relation] : button->relations(QAccessible::Label))
+        labels << label->text(QAccessible::Name);
+    QStringList texts;
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5"})
+        texts << Find<QLabel>(form, name)->text();
+    labels.sort();
+    texts.sort();
+    EXPECT_EQ(labels, texts);
 }
 
 TEST(AboutFormTest, ButtonIsFirstInTabOrder) {
