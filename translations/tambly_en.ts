@@ -47,10 +47,6 @@
         <translation>Crossed out %1</translation>
     </message>
     <message>
-        <source>Не пара: %1</source>
-        <translation>Not a pair: %1</translation>
-    </message>
-    <message>
         <source>%1: %2 и %3</source>
         <translation>%1: %2 and %3</translation>
     </message>
@@ -73,6 +69,62 @@
     <message>
         <source>Строк: %1</source>
         <translation>Lines: %1</translation>
+    </message>
+    <message>
+        <source>не соседи</source>
+        <translation>not neighbours</translation>
+    </message>
+    <message>
+        <source>не равны и не дают 10</source>
+        <translation>neither equal nor adding up to 10</translation>
+    </message>
+    <message>
+        <source>Не пара: %1, %2</source>
+        <translation>Not a pair: %1, %2</translation>
+    </message>
+    <message>
+        <source>уже выбрана</source>
+        <translation>already picked</translation>
+    </message>
+    <message>
+        <source>Первая строка</source>
+        <translation>First line</translation>
+    </message>
+    <message>
+        <source>Последняя строка</source>
+        <translation>Last line</translation>
+    </message>
+    <message>
+        <source>Начало строки</source>
+        <translation>Start of the line</translation>
+    </message>
+    <message>
+        <source>Конец строки</source>
+        <translation>End of the line</translation>
+    </message>
+    <message>
+        <source>Начало поля</source>
+        <translation>Start of the board</translation>
+    </message>
+    <message>
+        <source>Конец поля</source>
+        <translation>End of the board</translation>
+    </message>
+    <message>
+        <source>Последняя цифра</source>
+        <translation>Last digit</translation>
+    </message>
+    <message>
+        <source>Ничего не выбрано</source>
+        <translation>Nothing picked</translation>
+    </message>
+    <message>
+        <source>Сделано ходов: %1, написано строк: %2</source>
+        <translation>Moves made: %1, lines written: %2</translation>
+    </message>
+    <message>
+        <source>%1, строк на поле: %2</source>
+        <translation>%1, lines on the board: %2</translation>
     </message>
 </context>
 <context>
@@ -137,6 +189,10 @@
     <message>
         <source>Строка %1</source>
         <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>%1, выбрана</source>
+        <translation>%1, picked</translation>
     </message>
 </context>
 <context>
@@ -579,6 +635,10 @@ Wayland); please start it from one.
         <source>Строк: %1</source>
         <translation>Lines: %1</translation>
     </message>
+    <message>
+        <source>«Отмена» недоступна</source>
+        <translation>Undo is not available</translation>
+    </message>
 </context>
 <context>
     <name>tambly::TForm3</name>
@@ -593,6 +653,10 @@ Wayland); please start it from one.
     <message>
         <source>Понятно</source>
         <translation>Got It</translation>
+    </message>
+    <message>
+        <source>Записей: %1</source>
+        <translation>Entries: %1</translation>
     </message>
 </context>
 <context>
