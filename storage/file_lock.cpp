@@ -60,7 +60,7 @@ FileLock::Outcome FileLock::Take(int waitMs) {
             return Outcome::Failed;
         }
         ::close(fd);
-        if (waited.elapsed() >= waitMs) return Outcome::Busy;
+        if (waitMs >= 0 && waited.elapsed() >= waitMs) return Outcome::Busy;
         QThread::msleep(5);
     }
 }

@@ -1,12 +1,18 @@
 #include "storage/records_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 
 #include "storage/cp1251.h"
 #include "storage/file_io.h"
-#include "storage/text_lines.h"
+#include "storage/system_error_text.h"
 
 namespace tambly {
 
@@ -27,18 +33,42 @@ bool CheckCodec(const QString& path, QString* error) {
 }  // namespace
 
 QStringList ParseRecords(const QByteArray& text) {
+    // Decoded once as a whole, not line by line: a converter per line made a
+    // long list take seconds. The code page gives one character per byte, and
+    // only the bytes of CR and LF give those characters, so the lines split
+    // the same way before decoding or after.
+    const qsizetype nul = text.indexOf('\0');
+    const QString decoded = DecodeCp1251(nul < 0 ? text : text.first(nul));
     QStringList entries;
-    for (const QByteArray& line : SplitTextLines(text)) entries.append(DecodeCp1251(line));
+    const qsizetype end = decoded.size();
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (i < end) {
+        const QChar c = decoded.at(i);
+        if (c != u'\r' && c != u'\n') {
+            ++i;
+            continue;
+        }
+        entries.append(decoded.mid(start, i - start));
+        ++i;
+        if (c == u'\r' && i < end && decoded.at(i) == u'\n') ++i;
+        start = i;
+    }
+    if (start < end) entries.append(decoded.mid(start, end - start));
     return entries;
 }
 
 QByteArray FormatRecords(const QStringList& entries) {
-    QByteArray out;
+    // One text encoded once: a converter per entry made a long list slow.
+    QString text;
+    qsizetype size = 0;
+    for (const QString& entry : entries) size += entry.size() + 2;
+    text.reserve(size);
     for (const QString& entry : entries) {
-        out += EncodeCp1251(MakeStorable(entry));
-        out += "\r\n";
+        text += MakeStorable(entry);
+        text += u"\r\n";
     }
-    return out;
+    return EncodeCp1251(text);
 }
 
 QString MakeStorable(const QString& text) {
@@ -51,6 +81,24 @@ QString MakeStorable(const QString& text) {
         }
     }
     return KeepCp1251(oneLine);
+}
+
+bool RecordsFileOpens(const QString& path, QString* error) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0) return true;  // missing, or reading says why
+    if (!CheckCodec(path, error)) return false;
+    // O_NONBLOCK: only a look, which must never wait for a writer on a pipe.
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    const int reason =
+        fd < 0 ? errno : (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode) ? EISDIR : 0);
+    if (fd >= 0) ::close(fd);
+    if (reason == 0) return true;
+    if (error != nullptr) {
+        *error = QCoreApplication::translate("tambly::FileIo", "Не удалось открыть файл «%1»: %2.")
+                     .arg(QDir::toNativeSeparators(path), SystemErrorText(reason));
+    }
+    return false;
 }
 
 bool ReadRecordsFile(const QString& path, QStringList* out, QString* error) {

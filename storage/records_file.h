@@ -18,6 +18,10 @@ QByteArray FormatRecords(const QStringList& entries);
 // file short, become '?'. Showing this text shows exactly what will be read back.
 QString MakeStorable(const QString& text);
 
+// Whether the file can be opened for reading, without reading it: what the
+// start learns of a file that may be long. A missing file is no error.
+bool RecordsFileOpens(const QString& path, QString* error);
+
 // A missing file is no error: the list is then empty.
 bool ReadRecordsFile(const QString& path, QStringList* out, QString* error);
 
