@@ -594,6 +594,10 @@ Wayland); please start it from one.
         <source>Понятно</source>
         <translation>Got It</translation>
     </message>
+    <message>
+        <source>Рекорды пока не записаны: файл «%1» занят другой копией игры. Запись повторится, как только он освободится; победа не потеряется.</source>
+        <translation>The high scores are not written yet: another copy of the game is using the file “%1”. The write will be tried again as soon as it is free; the win will not be lost.</translation>
+    </message>
 </context>
 <context>
     <name>tambly::TForm4</name>
