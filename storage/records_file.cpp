@@ -2,10 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 #include "storage/cp1251.h"
 #include "storage/file_io.h"
+#include "storage/path_bytes.h"
 #include "storage/text_lines.h"
 
 namespace tambly {
@@ -19,7 +19,7 @@ bool CheckCodec(const QString& path, QString* error) {
                      "tambly::RecordsFile",
                      "Не удается работать с файлом «%1»: в этой сборке программы нет "
                      "кодировки Windows-1251.")
-                     .arg(QDir::toNativeSeparators(path));
+                     .arg(QDir::toNativeSeparators(PathForPlayer(path)));
     }
     return false;
 }
@@ -54,13 +54,17 @@ QString MakeStorable(const QString& text) {
 }
 
 bool ReadRecordsFile(const QString& path, QStringList* out, QString* error) {
-    if (!QFileInfo::exists(path)) {
-        out->clear();
-        return true;
+    QByteArray bytes;
+    switch (ReadFile(path, kMostRecordsBytes, &bytes, error)) {
+        case ReadOutcome::Missing:
+            out->clear();
+            return true;
+        case ReadOutcome::Failed:
+            return false;
+        case ReadOutcome::Read:
+            break;
     }
     if (!CheckCodec(path, error)) return false;
-    QByteArray bytes;
-    if (!ReadWholeFile(path, &bytes, error)) return false;
     *out = ParseRecords(bytes);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "windows/records_form.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QDir>
@@ -153,6 +154,18 @@ TEST_F(RecordsFormTest, UnreadableFileIsReportedAndTheListStartsEmpty) {
     TForm3 form(paths_, boxes_);
     ASSERT_EQ(reports.size(), 1);
     EXPECT_FALSE(reports.first().isEmpty());
+    EXPECT_EQ(Find<QListWidget>(form, "ListBox1")->count(), 0);
+}
+
+// A FIFO at the records' name has no writer: reading it must not wait for one.
+TEST_F(RecordsFormTest, AFifoAtTheRecordsNameIsReportedByNameWithoutWaiting) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(RecordsPath()).constData(), 0600), 0);
+    TForm3 form(paths_, boxes_);
+    form.ShowRecords();
+    EXPECT_TRUE(form.isVisible());
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports.first().contains(u'«' + RecordsPath() + u'»'))
+        << reports.first().toStdString();
     EXPECT_EQ(Find<QListWidget>(form, "ListBox1")->count(), 0);
 }
 
