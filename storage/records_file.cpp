@@ -1,18 +1,11 @@
 #include "storage/records_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <cerrno>
 
 #include "storage/cp1251.h"
 #include "storage/file_io.h"
-#include "storage/system_error_text.h"
+#include "storage/path_bytes.h"
 
 namespace tambly {
 
@@ -25,7 +18,7 @@ bool CheckCodec(const QString& path, QString* error) {
                      "tambly::RecordsFile",
                      "Не удается работать с файлом «%1»: в этой сборке программы нет "
                      "кодировки Windows-1251.")
-                     .arg(QDir::toNativeSeparators(path));
+                     .arg(QDir::toNativeSeparators(PathForPlayer(path)));
     }
     return false;
 }
@@ -84,31 +77,29 @@ QString MakeStorable(const QString& text) {
 }
 
 bool RecordsFileOpens(const QString& path, QString* error) {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat info {};
-    if (::stat(name.constData(), &info) != 0) return true;  // missing, or reading says why
-    if (!CheckCodec(path, error)) return false;
-    // O_NONBLOCK: only a look, which must never wait for a writer on a pipe.
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    const int reason =
-        fd < 0 ? errno : (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode) ? EISDIR : 0);
-    if (fd >= 0) ::close(fd);
-    if (reason == 0) return true;
-    if (error != nullptr) {
-        *error = QCoreApplication::translate("tambly::FileIo", "Не удалось открыть файл «%1»: %2.")
-                     .arg(QDir::toNativeSeparators(path), SystemErrorText(reason));
+    switch (ReadFile(path, kMostRecordsBytes, nullptr, error)) {
+        case ReadOutcome::Missing:
+            return true;
+        case ReadOutcome::Failed:
+            return false;
+        case ReadOutcome::Read:
+            break;
     }
-    return false;
+    return CheckCodec(path, error);
 }
 
 bool ReadRecordsFile(const QString& path, QStringList* out, QString* error) {
-    if (!QFileInfo::exists(path)) {
-        out->clear();
-        return true;
+    QByteArray bytes;
+    switch (ReadFile(path, kMostRecordsBytes, &bytes, error)) {
+        case ReadOutcome::Missing:
+            out->clear();
+            return true;
+        case ReadOutcome::Failed:
+            return false;
+        case ReadOutcome::Read:
+            break;
     }
     if (!CheckCodec(path, error)) return false;
-    QByteArray bytes;
-    if (!ReadWholeFile(path, &bytes, error)) return false;
     *out = ParseRecords(bytes);
     return true;
 }

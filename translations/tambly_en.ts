@@ -100,6 +100,10 @@
         <source>ссылку «%1» в ней сделал другой пользователь</source>
         <translation>the link “%1” in it was made by another user</translation>
     </message>
+    <message>
+        <source>Чтобы игра пользовалась ею, закройте её для записи другим пользователям командой: chmod go-w %1</source>
+        <translation>To let the game use it, close it to writing by other users with the command: chmod go-w %1</translation>
+    </message>
 </context>
 <context>
     <name>tambly::AppPaths</name>
@@ -211,6 +215,18 @@ Wayland); please start it from one.
     <message>
         <source>записаны не все данные</source>
         <translation>not all of the data was written</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>в нём больше %1 МБ, а такой файл игры так велик не бывает</source>
+        <translation>it holds more than %1 MB, and no such file of the game is ever that large</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл «%1»: игра не идёт по ссылке в папке «%2», потому что %3.</source>
+        <translation>Could not open the file “%1”: the game does not follow the link in the folder “%2”, because %3.</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,6 @@
 #include "ui/game_session.h"
 
 #include <QAccessible>
-#include <QFileInfo>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -133,16 +132,17 @@ bool GameSession::SaveGame() {
 }
 
 void GameSession::LoadGame() {
-    const QString path = paths_.File(GameFile::SavedGame);
-    if (!QFileInfo::exists(path)) {
-        ShowInfo(tr("Сохраненная игра не найдена."));
-        return;
-    }
     QByteArray bytes;
     QString error;
-    if (!ReadWholeFile(path, &bytes, &error)) {
-        emit ErrorOccurred(error);
-        return;
+    switch (ReadFile(paths_.File(GameFile::SavedGame), kMostBytesRead, &bytes, &error)) {
+        case ReadOutcome::Missing:
+            ShowInfo(tr("Сохраненная игра не найдена."));
+            return;
+        case ReadOutcome::Failed:
+            emit ErrorOccurred(error);
+            return;
+        case ReadOutcome::Read:
+            break;
     }
     if (!dialogs_.Confirm(dialogParent_, tr("Вы действительно хотите загрузить сохраненную игру?")))
         return;

@@ -229,6 +229,18 @@ TEST_F(RecordsFormTest, UnwrittenWinBeforeTheListIsReadFollowsTheFile) {
     EXPECT_EQ(ReadAll(RecordsPath()), Cp1251(kFirst + "\r\n" + kThird + "\r\n"));
 }
 
+// A FIFO at the records' name has no writer: reading it must not wait for one.
+TEST_F(RecordsFormTest, AFifoAtTheRecordsNameIsReportedByNameWithoutWaiting) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(RecordsPath()).constData(), 0600), 0);
+    TForm3 form(paths_, boxes_);
+    form.ShowRecords();
+    EXPECT_TRUE(form.isVisible());
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports.first().contains(u'«' + RecordsPath() + u'»'))
+        << reports.first().toStdString();
+    EXPECT_EQ(Rows(form), 0);
+}
+
 TEST_F(RecordsFormTest, ReportIsAnErrorBoxWithTheApplicationTitle) {
     ASSERT_TRUE(QDir(DataPath()).mkdir(QStringLiteral("champions.sav")));
     QApplication::setApplicationDisplayName(QStringLiteral("Тамбли 2.0 beta"));
