@@ -152,6 +152,10 @@
         <source>ссылку «%1» в ней сделал другой пользователь</source>
         <translation>the link “%1” in it was made by another user</translation>
     </message>
+    <message>
+        <source>Чтобы игра пользовалась ею, закройте её для записи другим пользователям командой: chmod go-w %1</source>
+        <translation>To let the game use it, close it to writing by other users with the command: chmod go-w %1</translation>
+    </message>
 </context>
 <context>
     <name>tambly::AppPaths</name>
@@ -267,6 +271,18 @@ Wayland); please start it from one.
     <message>
         <source>записаны не все данные</source>
         <translation>not all of the data was written</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>в нём больше %1 МБ, а такой файл игры так велик не бывает</source>
+        <translation>it holds more than %1 MB, and no such file of the game is ever that large</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл «%1»: игра не идёт по ссылке в папке «%2», потому что %3.</source>
+        <translation>Could not open the file “%1”: the game does not follow the link in the folder “%2”, because %3.</translation>
     </message>
 </context>
 <context>
@@ -655,8 +671,8 @@ Wayland); please start it from one.
         <translation>Got It</translation>
     </message>
     <message>
-        <source>Записей: %1</source>
-        <translation>Entries: %1</translation>
+        <source>Рекорды пока не записаны: файл «%1» занят другой копией игры. Запись повторится, как только он освободится; победа не потеряется.</source>
+        <translation>The high scores are not written yet: another copy of the game is using the file “%1”. The write will be tried again as soon as it is free; the win will not be lost.</translation>
     </message>
 </context>
 <context>

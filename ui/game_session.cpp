@@ -1,6 +1,5 @@
 #include "ui/game_session.h"
 
-#include <QFileInfo>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -127,16 +126,17 @@ bool GameSession::SaveGame() {
 }
 
 void GameSession::LoadGame() {
-    const QString path = paths_.File(GameFile::SavedGame);
-    if (!QFileInfo::exists(path)) {
-        ShowInfo(tr("Сохраненная игра не найдена."));
-        return;
-    }
     QByteArray bytes;
     QString error;
-    if (!ReadWholeFile(path, &bytes, &error)) {
-        emit ErrorOccurred(error);
-        return;
+    switch (ReadFile(paths_.File(GameFile::SavedGame), kMostBytesRead, &bytes, &error)) {
+        case ReadOutcome::Missing:
+            ShowInfo(tr("Сохраненная игра не найдена."));
+            return;
+        case ReadOutcome::Failed:
+            emit ErrorOccurred(error);
+            return;
+        case ReadOutcome::Read:
+            break;
     }
     const bool yes =
         dialogs_.Confirm(dialogParent_, tr("Вы действительно хотите загрузить сохраненную игру?"));
