@@ -13,6 +13,7 @@
 #include "windows/frame_on_top.h"
 #include "windows/hand_layout.h"
 #include "windows/show_over_main.h"
+#include "windows/spoken_list.h"
 
 namespace tambly {
 
@@ -44,6 +45,7 @@ TForm3::TForm3(const AppPaths& paths, Dialogs& dialogs, QWidget* mainWindow)
     ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setUniformItemSizes(true);
+    new SpokenList(ListBox1, tr("Записей: %1"));
 
     Button1 = new QPushButton(tr("Понятно"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
