@@ -327,6 +327,16 @@ void TForm1::SetUpMenuKeys() {
     f10->setObjectName(QStringLiteral("MenuKey"));
     connect(f10, &QShortcut::activated, this,
             [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
+    // Qt tells a screen reader nothing of a menu item's check mark: the
+    // mark is said after the item, for the keys and the pointer alike.
+    for (QAction* option : {Sound1, Showlogo1}) {
+        connect(option, &QAction::hovered, this, [this, option] {
+            if (!session_.ReaderListening()) return;
+            QTimer::singleShot(0, this, [this, option] {
+                notices_->Say(option->isChecked() ? tr("отмечено") : tr("не отмечено"));
+            });
+        });
+    }
     auto* titles = new SpokenMenuTitles(menuBar(), session_);
     connect(titles, &SpokenMenuTitles::TitleOpened, notices_, &SpokenNotices::Say);
     // A menu opened by an arrow key comes up with its first item already

@@ -5,10 +5,15 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include "ui/spoken_notice.h"
+
 namespace tambly {
 
 SpokenList::SpokenList(QAbstractItemView* view, const QString& countText)
-    : QObject(view), view_(view), countText_(countText) {
+    : QObject(view),
+      view_(view),
+      countText_(countText),
+      notices_(new SpokenNotices(view->parentWidget() != nullptr ? view->parentWidget() : view)) {
     view_->installEventFilter(this);
     QAbstractItemModel* model = view_->model();
     connect(model, &QAbstractItemModel::rowsInserted, this, &SpokenList::NameTheCount);
@@ -21,7 +26,14 @@ void SpokenList::NameTheCount() {
     view_->setAccessibleName(countText_.arg(view_->model()->rowCount()));
 }
 
-void SpokenList::SayCurrent() {
+void SpokenList::SayCurrentAgain() {
+    const QModelIndex current = view_->currentIndex();
+    if (!reader_->Listening() || !current.isValid() || !view_->hasFocus()) return;
+    notices_->Say(current.data(Qt::DisplayRole).toString());
+    emit CurrentTold(current.row());
+}
+
+void SpokenList::TellCurrent() {
     const QModelIndex current = view_->currentIndex();
     if (!reader_->Listening() || !current.isValid() || !view_->hasFocus()) return;
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view_);
@@ -40,7 +52,7 @@ bool SpokenList::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         // The list sets its current entry as it takes the focus, and tells a
         // screen reader only of the list itself.
-        QTimer::singleShot(0, this, &SpokenList::SayCurrent);
+        QTimer::singleShot(0, this, &SpokenList::TellCurrent);
     } else if (event->type() == QEvent::KeyPress) {
         const int row = view_->currentIndex().row();
         const int last = view_->model()->rowCount() - 1;
@@ -59,7 +71,7 @@ bool SpokenList::eventFilter(QObject* watched, QEvent* event) {
             default:
                 break;
         }
-        if (stays) QTimer::singleShot(0, this, &SpokenList::SayCurrent);
+        if (stays) QTimer::singleShot(0, this, &SpokenList::SayCurrentAgain);
     }
     return false;
 }

@@ -2,8 +2,9 @@
 // A list a screen reader reads whole. Its accessible name says how many
 // entries it holds; as it takes the focus, its current entry is told as the
 // focused one; and an arrow, Home, End or a page key that cannot move on
-// (the first or last entry, or the only one) tells the current entry again,
-// where a list would stay silent. Nothing on screen changes.
+// (the first or last entry, or the only one) says the current entry again
+// through a notice, where a list would stay silent (a screen reader reads
+// no second focus on the entry it is on). Nothing on screen changes.
 
 #include <QObject>
 #include <QString>
@@ -13,6 +14,8 @@
 class QAbstractItemView;
 
 namespace tambly {
+
+class SpokenNotices;
 
 class SpokenList : public QObject {
     Q_OBJECT
@@ -25,7 +28,7 @@ class SpokenList : public QObject {
     void SetReaderPresence(const ReaderPresence& presence) { reader_ = &presence; }
 
   signals:
-    // The entry in `row` has been told to a screen reader as the focused one.
+    // The entry in `row` has been told to a screen reader.
     void CurrentTold(int row);
 
   protected:
@@ -33,11 +36,14 @@ class SpokenList : public QObject {
 
   private:
     void NameTheCount();
-    // Tells a screen reader once more that the current entry has the focus.
-    void SayCurrent();
+    // Tells a screen reader that the current entry has the focus, or says it
+    // again.
+    void TellCurrent();
+    void SayCurrentAgain();
 
     QAbstractItemView* view_;
     QString countText_;
+    SpokenNotices* notices_;
     QtReaderPresence qtReader_;
     const ReaderPresence* reader_ = &qtReader_;
 };

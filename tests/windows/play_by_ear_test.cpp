@@ -333,6 +333,25 @@ TEST_F(PlayByEarTest, TheKeysAreBackOnTheBoardAfterTheLossBox) {
     EXPECT_EQ(QApplication::focusWidget(), Board());
 }
 
+// A menu item with a check mark says the mark after its name.
+TEST_F(PlayByEarTest, ACheckMarkIsSaidWithItsItem) {
+    QMenu* options = form->menuBar()->actions().at(1)->menu();
+    ASSERT_NE(options, nullptr);
+    QAction* sound = options->actions().constFirst();
+    ASSERT_TRUE(sound->isChecked());
+    Session().SetReaderPresence(reader);
+    for (const bool checked : {true, false}) {
+        SCOPED_TRACE(checked);
+        sound->setChecked(checked);
+        HideNotices();
+        sound->hover();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Shown(), QStringList{checked ? QStringLiteral("отмечено")
+                                               : QStringLiteral("не отмечено")});
+    }
+    sound->setChecked(true);
+}
+
 // Tab passes the undo button by while it is off, and says so to a listener.
 TEST_F(PlayByEarTest, TabPastTheUndoButtonWhileItIsOffSaysSo) {
     ASSERT_FALSE(Control<QWidget>("SpeedButton2")->isEnabled());

@@ -1,6 +1,7 @@
 // A list a screen reader reads whole: it names its count, tells its current
 // entry as it takes the focus, and tells it again for a key that cannot move
-// on, a single entry included. (A key that moves is told by Qt itself.)
+// on, through a notice, a single entry included. (A key that moves is told
+// by Qt itself.)
 
 #include "windows/spoken_list.h"
 
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include "tests/support/fake_reader.h"
+#include "ui/spoken_notice.h"
 
 namespace tambly {
 namespace {
@@ -48,11 +50,16 @@ TEST_F(SpokenListTest, ASingleEntryIsToldAsTheListOpensAndByEveryKey) {
     list.addItem(QStringLiteral("Klava - строк = 2, ходов = 4."));
     EXPECT_EQ(list.accessibleName(), QStringLiteral("Записей: 1"));
     EXPECT_EQ(Open(), std::vector<int>{0});
-    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End,
-                              Qt::Key_PageDown, Qt::Key_PageUp}) {
+    for (const Qt::Key key :
+         {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown, Qt::Key_PageUp}) {
         SCOPED_TRACE(key);
+        for (SpokenNotice* notice : list.findChildren<SpokenNotice*>()) notice->hide();
         QTest::keyClick(&list, key);
         EXPECT_EQ(Told(), std::vector<int>{0});
+        QStringList said;
+        for (SpokenNotice* notice : list.findChildren<SpokenNotice*>())
+            if (notice->isVisible()) said << notice->Text();
+        EXPECT_EQ(said, QStringList{QStringLiteral("Klava - строк = 2, ходов = 4.")});
     }
 }
 
