@@ -655,6 +655,14 @@ Wayland); please start it from one.
         <source>«Отмена» недоступна</source>
         <translation>Undo is not available</translation>
     </message>
+    <message>
+        <source>отмечено</source>
+        <translation>checked</translation>
+    </message>
+    <message>
+        <source>не отмечено</source>
+        <translation>not checked</translation>
+    </message>
 </context>
 <context>
     <name>tambly::TForm3</name>
@@ -673,6 +681,10 @@ Wayland); please start it from one.
     <message>
         <source>Рекорды пока не записаны: файл «%1» занят другой копией игры. Запись повторится, как только он освободится; победа не потеряется.</source>
         <translation>The high scores are not written yet: another copy of the game is using the file “%1”. The write will be tried again as soon as it is free; the win will not be lost.</translation>
+    </message>
+    <message>
+        <source>Записей: %1</source>
+        <translation>Entries: %1</translation>
     </message>
 </context>
 <context>
