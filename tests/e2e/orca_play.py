@@ -262,7 +262,8 @@ def main():
             what="the records window reads its count and its one entry")
         for name in ("Down", "Up", "Home", "End"):
             key(name, FIRST_RECORD[:16], what="%s on the only entry reads it" % name)
-        key("Escape", "Тамбли 2.0 beta", what="Escape closes the records window")
+        key("Escape", "Тамбли 2.0 beta", "строка",
+            what="Escape closes the records window, and the board's cell is read")
         settle()
 
         # The prepared game through the menu: «Игра», Загрузить, then the
@@ -378,7 +379,8 @@ def main():
         key("Home", FIRST_RECORD[:16], what="Home reads the first entry")
         key("Up", FIRST_RECORD[:16], what="↑ on the first entry reads it again")
         key("End", WINNER, what="End reads the last entry")
-        key("Escape", "Тамбли 2.0 beta", what="Escape closes the records window")
+        key("Escape", "Тамбли 2.0 beta", "строка",
+            what="Escape closes the records window, and the board's cell is read")
         settle()
         # About: the third menu's second item. A menu opened by an arrow
         # comes up with its first item highlighted; its title is said, then
@@ -397,7 +399,8 @@ def main():
                     what="the About window opens with the focus")
         check(all(was_heard(since, text) for text in ("Тамбли", "Версия: 2.0 beta", "Разработка")),
               "the About window reads its texts")
-        key("Escape", "Тамбли 2.0 beta", what="Escape closes the About window")
+        key("Escape", "Тамбли 2.0 beta", "строка",
+            what="Escape closes the About window, and the board's cell is read")
         visible = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Рекорды|О программе"],
                                  env=env, capture_output=True, text=True).stdout.split()
         check(visible == [], "neither window is left open")
