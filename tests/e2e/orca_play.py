@@ -269,7 +269,14 @@ def main():
         # The prepared game through the menu: «Игра», Загрузить, then the
         # question and the message.
         menu_item(3, "Загрузить")
-        key("Return", "Вы действительно хотите загрузить сохраненную игру")
+        since = key("Return", "Вы действительно хотите загрузить сохраненную игру")
+        before_box = []
+        for line in orca.said(since):
+            if "Вы действительно" in line:
+                break
+            before_box.append(line)
+        check(not any("Игровое поле" in u or "строка" in u for u in before_box),
+              "the question is read before anything of the window under it")
         key("Return", "Загружена сохраненная игра")
         key("Return", "Игровое поле", what="the message closes and the board is entered")
         settle()
