@@ -42,9 +42,10 @@ EndSignals::EndSignals(QObject* parent) : QObject(parent) {
     struct sigaction action = {};
     action.sa_handler = WriteSignalNumber;
     sigemptyset(&action.sa_mask);
-    // SA_RESETHAND: the same signal a second time ends the process at once,
-    // should the orderly end hang.
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    // Once the end has begun, a further signal (the session's end sends
+    // SIGHUP after SIGTERM) only lands in the pipe: the settings and the
+    // records are written whole and the status is the first signal's.
+    action.sa_flags = SA_RESTART;
     for (const int signalNumber : kEndSignals) {
         struct sigaction before = {};
         sigaction(signalNumber, nullptr, &before);
@@ -58,6 +59,11 @@ EndSignals::EndSignals(QObject* parent) : QObject(parent) {
 
 EndSignals::~EndSignals() {
     if (pipe_[1] < 0) return;
+    // Ending by a signal, the process keeps the handler and its pipe to the
+    // last instruction: what follows (the records lock tidied, the windows
+    // destroyed) is still the end the first signal asked for. A full pipe
+    // only turns further signals away.
+    if (received_ != 0) return;
     for (const int signalNumber : handled_) std::signal(signalNumber, SIG_DFL);
     signalPipe = -1;
     ::close(pipe_[0]);
@@ -66,12 +72,12 @@ EndSignals::~EndSignals() {
 
 void EndSignals::ReadPipe() {
     unsigned char byte = 0;
-    bool any = false;
+    const bool first = received_ == 0;
     while (::read(pipe_[0], &byte, 1) == 1) {
         if (received_ == 0) received_ = byte;
-        any = true;
     }
-    if (any) emit EndRequested();
+    // The end is asked for once; later signals change nothing.
+    if (first && received_ != 0) emit EndRequested();
 }
 
 }  // namespace tambly

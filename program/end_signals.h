@@ -13,10 +13,11 @@ namespace tambly {
 // While it lives, those three signals no longer end the process on the spot:
 // the signal handler only writes the signal's number into a pipe (all a
 // handler may safely do), and the message loop then reads it and emits
-// EndRequested. A second signal of the same kind, after the first one has
-// been seen, ends the process at once, as without the game's handling. A
-// signal the game was started with ignored stays ignored. Only one object at
-// a time may exist.
+// EndRequested, once. From the first signal on, further ones change nothing,
+// also after this object has gone, until the process ends: the end they
+// would cut short is under way. Without a signal, this object's end gives the
+// signals back their default meaning. A signal the game was started with
+// ignored stays ignored. Only one object at a time may exist.
 class EndSignals : public QObject {
     Q_OBJECT
 

@@ -55,7 +55,7 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     // Where every file of the game is, decided once for the whole run.
-    const tambly::AppPaths paths(QCoreApplication::applicationDirPath());
+    const tambly::AppPaths paths(tambly::ProgramFolder());
     // One copy per data folder: a second start shows the first copy's window.
     tambly::SingleInstance instance(tambly::DataFolder(paths));
     switch (instance.Claim()) {

@@ -6,11 +6,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <filesystem>
 #include <system_error>
 
+#include "storage/path_bytes.h"
 #include "storage/safe_from_other_users.h"
 #include "storage/system_error_text.h"
 #include "storage/write_target.h"
@@ -29,18 +29,18 @@ QString UsableHome(const QString& path) {
 // $HOME, or else the home the password database names. Qt answers "/" for an
 // unset or empty HOME, and files written there would land in the root folder.
 QString HomeFolder() {
-    if (const QString home = UsableHome(qEnvironmentVariable("HOME")); !home.isEmpty()) {
+    if (const QString home = UsableHome(PathFromBytes(qgetenv("HOME"))); !home.isEmpty()) {
         return home;
     }
     const passwd* user = getpwuid(geteuid());
-    return user != nullptr && user->pw_dir != nullptr ? UsableHome(QFile::decodeName(user->pw_dir))
+    return user != nullptr && user->pw_dir != nullptr ? UsableHome(PathFromBytes(user->pw_dir))
                                                       : QString();
 }
 
 // The game's folder under an XDG base folder. A relative XDG value is invalid
 // and ignored, by the XDG rules, in favour of the default under the home.
 QString UserFolder(const char* xdgVariable, const char* underHome, const QString& home) {
-    const QString xdg = qEnvironmentVariable(xdgVariable);
+    const QString xdg = PathFromBytes(qgetenv(xdgVariable));
     QString base;
     if (QDir::isAbsolutePath(xdg)) {
         base = QDir::cleanPath(xdg);
@@ -53,6 +53,15 @@ QString UserFolder(const char* xdgVariable, const char* underHome, const QString
 }
 
 }  // namespace
+
+QString ProgramFolder() {
+    QByteArray program(4096, '\0');
+    const ssize_t size = ::readlink("/proc/self/exe", program.data(), program.size());
+    const qsizetype slash =
+        size > 0 && size < program.size() ? program.lastIndexOf('/', size - 1) : -1;
+    if (slash < 0) return QCoreApplication::applicationDirPath();
+    return PathFromBytes(slash == 0 ? QByteArray("/") : program.left(slash));
+}
 
 QString FileName(GameFile file) {
     switch (file) {
@@ -76,7 +85,8 @@ AppPaths::AppPaths(const QString& programDir, const QString& portableRoot)
     if (!QFileInfo(data).isDir() || !SafeFromOtherUsers(prefix, data)) {
         // Portable: "Data" of a folder where others may put or change names
         // could be anyone's, and so could every file in it.
-        const QString root = portableRoot_.isEmpty() ? QDir::currentPath() : portableRoot_;
+        // The current folder by its descriptor: its name may be no UTF-8.
+        const QString root = portableRoot_.isEmpty() ? QStringLiteral(".") : portableRoot_;
         portableRefusal_ = FolderRefusal(root);
         if (portableRefusal_.isEmpty())
             portableRefusal_ = FolderRefusal(root + QStringLiteral("/Data"));
@@ -144,13 +154,12 @@ bool AppPaths::MakeFolderFor(GameFile file, QString* error) const {
         return false;
     }
     std::error_code code;
-    const bool made =
-        std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), code);
+    const bool made = std::filesystem::create_directories(PathBytes(folder).toStdString(), code);
     // The game writes only into a folder nobody else may write to; its own
     // folder is made so even under a umask that opens new folders to the group.
     if (made) {
         struct stat info {};
-        const QByteArray name = QFile::encodeName(folder);
+        const QByteArray name = PathBytes(folder);
         if (::stat(name.constData(), &info) == 0) {
             ::chmod(name.constData(), info.st_mode & 0777 & ~(S_IWGRP | S_IWOTH));
         }
@@ -159,7 +168,8 @@ bool AppPaths::MakeFolderFor(GameFile file, QString* error) const {
         if (error != nullptr) {
             *error = QCoreApplication::translate("tambly::AppPaths",
                                                  "Не удалось создать папку «%1»: %2.")
-                         .arg(QDir::toNativeSeparators(folder), SystemErrorText(code.value()));
+                         .arg(QDir::toNativeSeparators(PathForPlayer(folder)),
+                              SystemErrorText(code.value()));
         }
         return false;
     }

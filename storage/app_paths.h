@@ -36,6 +36,10 @@ enum class GameFile { SavedGame, Records, Settings };
 // The file's own name, without a folder: "digigts.sav", "champions.sav", "kelvor.ini".
 QString FileName(GameFile file);
 
+// The folder the running program's file lies in, by the bytes the system
+// names it with (storage/path_bytes.h).
+QString ProgramFolder();
+
 class AppPaths {
   public:
     // The layout of a program whose file lies in programDir. The portable

@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
+#include <bitset>
 
 namespace tambly {
 
@@ -60,10 +61,21 @@ bool Cp1251Holds(char32_t codePoint) {
     const char16_t unit = static_cast<char16_t>(codePoint);
     // A lone surrogate is no character at all.
     if (QChar::isSurrogate(unit)) return false;
-    return Repertoire().contains(QChar(unit));
+    // A table of every unit, made once: a long records list asks for each of
+    // its characters.
+    static const std::bitset<0x10000> held = [] {
+        std::bitset<0x10000> table;
+        for (const QChar c : Repertoire()) table.set(c.unicode());
+        return table;
+    }();
+    return held.test(unit);
 }
 
 QString KeepCp1251(const QString& text) {
+    // ASCII, the most of any entry, is all in the code page.
+    const bool ascii =
+        std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii) return text;
     QString out;
     out.reserve(text.size());
     const QList<uint> codePoints = text.toUcs4();

@@ -6,9 +6,10 @@
 #include <unistd.h>
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QThread>
 #include <cerrno>
+
+#include "storage/path_bytes.h"
 
 namespace tambly {
 
@@ -36,7 +37,7 @@ bool OursAlone(int fd) {
 
 FileLock::Outcome FileLock::Take(int waitMs) {
     Release();
-    const QByteArray name = QFile::encodeName(path_);
+    const QByteArray name = PathBytes(path_);
     QElapsedTimer waited;
     waited.start();
     for (;;) {
@@ -60,14 +61,14 @@ FileLock::Outcome FileLock::Take(int waitMs) {
             return Outcome::Failed;
         }
         ::close(fd);
-        if (waited.elapsed() >= waitMs) return Outcome::Busy;
+        if (waitMs >= 0 && waited.elapsed() >= waitMs) return Outcome::Busy;
         QThread::msleep(5);
     }
 }
 
 void FileLock::TidyAway(const QString& path) {
     struct stat info {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return;
+    if (::lstat(PathBytes(path).constData(), &info) != 0) return;
     FileLock lock(path);
     if (lock.Take(0) == Outcome::Taken) lock.Release();
 }
@@ -76,7 +77,7 @@ void FileLock::Release() {
     if (fd_ < 0) return;
     // Removed while still held, so no lock file stays behind among the
     // player's files; the next holder sees the name gone and makes it anew.
-    ::unlink(QFile::encodeName(path_).constData());
+    ::unlink(PathBytes(path_).constData());
     ::close(fd_);  // also lets the lock go
     fd_ = -1;
 }

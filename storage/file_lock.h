@@ -28,7 +28,7 @@ class FileLock {
     FileLock& operator=(const FileLock&) = delete;
 
     // Makes the lock file when it is missing and takes the lock, waiting up to
-    // waitMs for another holder to let it go (0: one try).
+    // waitMs for another holder to let it go (0: one try, -1: no limit).
     Outcome Take(int waitMs);
     void Release();
 

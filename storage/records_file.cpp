@@ -2,11 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 #include "storage/cp1251.h"
 #include "storage/file_io.h"
-#include "storage/text_lines.h"
+#include "storage/path_bytes.h"
 
 namespace tambly {
 
@@ -19,7 +18,7 @@ bool CheckCodec(const QString& path, QString* error) {
                      "tambly::RecordsFile",
                      "Не удается работать с файлом «%1»: в этой сборке программы нет "
                      "кодировки Windows-1251.")
-                     .arg(QDir::toNativeSeparators(path));
+                     .arg(QDir::toNativeSeparators(PathForPlayer(path)));
     }
     return false;
 }
@@ -27,18 +26,42 @@ bool CheckCodec(const QString& path, QString* error) {
 }  // namespace
 
 QStringList ParseRecords(const QByteArray& text) {
+    // Decoded once as a whole, not line by line: a converter per line made a
+    // long list take seconds. The code page gives one character per byte, and
+    // only the bytes of CR and LF give those characters, so the lines split
+    // the same way before decoding or after.
+    const qsizetype nul = text.indexOf('\0');
+    const QString decoded = DecodeCp1251(nul < 0 ? text : text.first(nul));
     QStringList entries;
-    for (const QByteArray& line : SplitTextLines(text)) entries.append(DecodeCp1251(line));
+    const qsizetype end = decoded.size();
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (i < end) {
+        const QChar c = decoded.at(i);
+        if (c != u'\r' && c != u'\n') {
+            ++i;
+            continue;
+        }
+        entries.append(decoded.mid(start, i - start));
+        ++i;
+        if (c == u'\r' && i < end && decoded.at(i) == u'\n') ++i;
+        start = i;
+    }
+    if (start < end) entries.append(decoded.mid(start, end - start));
     return entries;
 }
 
 QByteArray FormatRecords(const QStringList& entries) {
-    QByteArray out;
+    // One text encoded once: a converter per entry made a long list slow.
+    QString text;
+    qsizetype size = 0;
+    for (const QString& entry : entries) size += entry.size() + 2;
+    text.reserve(size);
     for (const QString& entry : entries) {
-        out += EncodeCp1251(MakeStorable(entry));
-        out += "\r\n";
+        text += MakeStorable(entry);
+        text += u"\r\n";
     }
-    return out;
+    return EncodeCp1251(text);
 }
 
 QString MakeStorable(const QString& text) {
@@ -53,14 +76,30 @@ QString MakeStorable(const QString& text) {
     return KeepCp1251(oneLine);
 }
 
+bool RecordsFileOpens(const QString& path, QString* error) {
+    switch (ReadFile(path, kMostRecordsBytes, nullptr, error)) {
+        case ReadOutcome::Missing:
+            return true;
+        case ReadOutcome::Failed:
+            return false;
+        case ReadOutcome::Read:
+            break;
+    }
+    return CheckCodec(path, error);
+}
+
 bool ReadRecordsFile(const QString& path, QStringList* out, QString* error) {
-    if (!QFileInfo::exists(path)) {
-        out->clear();
-        return true;
+    QByteArray bytes;
+    switch (ReadFile(path, kMostRecordsBytes, &bytes, error)) {
+        case ReadOutcome::Missing:
+            out->clear();
+            return true;
+        case ReadOutcome::Failed:
+            return false;
+        case ReadOutcome::Read:
+            break;
     }
     if (!CheckCodec(path, error)) return false;
-    QByteArray bytes;
-    if (!ReadWholeFile(path, &bytes, error)) return false;
     *out = ParseRecords(bytes);
     return true;
 }

@@ -18,7 +18,16 @@ QByteArray FormatRecords(const QStringList& entries);
 // file short, become '?'. Showing this text shows exactly what will be read back.
 QString MakeStorable(const QString& text);
 
-// A missing file is no error: the list is then empty.
+// The most a records file may hold: a line for each of some two million won
+// games, far more than anyone wins.
+inline constexpr qint64 kMostRecordsBytes = qint64(64) << 20;
+
+// Whether the file would be read, without reading it: what the start learns
+// of a file that may be long. A missing file is no error.
+bool RecordsFileOpens(const QString& path, QString* error);
+
+// A missing file is no error: the list is then empty. Read as ReadFile reads
+// (storage/file_io.h).
 bool ReadRecordsFile(const QString& path, QStringList* out, QString* error);
 
 // Replaces the file whole, or leaves it as it was on failure.

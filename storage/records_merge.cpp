@@ -8,10 +8,6 @@ namespace tambly {
 
 namespace {
 
-// Long enough for any other copy's read and write of a small text file; a
-// holder that keeps it longer is stuck, and the write goes ahead without it.
-constexpr int kLockWaitMs = 3000;
-
 // Beside the file the write really replaces: two data folders whose records
 // are links to one file must take one and the same lock. Where the write will
 // be refused there is nothing to lock.
@@ -28,12 +24,13 @@ QStringList EntriesAddedSince(const QStringList& lastRead, const QStringList& li
     return added;
 }
 
-bool WriteRecordsMerged(const QString& path, const QStringList& lastRead, const QStringList& list,
-                        QStringList* written, QString* error) {
+RecordsWrite WriteRecordsMerged(const QString& path, const QStringList& lastRead,
+                                const QStringList& list, QStringList* written, QString* error,
+                                int lockWaitMs) {
     // A missing folder or a read-only one leaves no lock to take; the write
     // below then fails with the reason the player needs to see.
     FileLock lock(LockPath(path));
-    lock.Take(kLockWaitMs);
+    if (lock.Take(lockWaitMs) == FileLock::Outcome::Busy) return RecordsWrite::Busy;
 
     QStringList merged;
     if (ReadRecordsFile(path, &merged, nullptr)) {
@@ -42,9 +39,9 @@ bool WriteRecordsMerged(const QString& path, const QStringList& lastRead, const 
         merged = list;
     }
     for (QString& entry : merged) entry = MakeStorable(entry);
-    if (!WriteRecordsFile(path, merged, error)) return false;
+    if (!WriteRecordsFile(path, merged, error)) return RecordsWrite::Failed;
     *written = merged;
-    return true;
+    return RecordsWrite::Written;
 }
 
 void TidyRecordsLock(const QString& path) {

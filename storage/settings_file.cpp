@@ -1,8 +1,5 @@
 #include "storage/settings_file.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include "storage/file_io.h"
 #include "storage/ini_document.h"
 #include "storage/int_text.h"
@@ -52,7 +49,7 @@ std::int32_t ParseIniInt(const QString& value, std::int32_t def) {
 
 Settings ReadSettings(const QString& path) {
     QByteArray bytes;
-    if (!QFileInfo::exists(path) || !ReadWholeFile(path, &bytes, nullptr)) return Settings{};
+    if (ReadFile(path, kMostBytesRead, &bytes, nullptr) != ReadOutcome::Read) return Settings{};
     return ParseSettings(bytes);
 }
 
@@ -74,7 +71,7 @@ bool WriteSettings(const QString& path, const Settings& settings, QString* error
     // Whatever else the file holds must survive, so a file we cannot read is not
     // overwritten with our six keys alone.
     QByteArray bytes;
-    if (QFileInfo::exists(path) && !ReadWholeFile(path, &bytes, error)) return false;
+    if (ReadFile(path, kMostBytesRead, &bytes, error) == ReadOutcome::Failed) return false;
     return WriteFileAtomically(path, FormatSettings(bytes, settings), error);
 }
 

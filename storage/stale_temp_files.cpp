@@ -7,9 +7,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QList>
 #include <QRandomGenerator>
 #include <algorithm>
@@ -17,6 +14,8 @@
 #include <set>
 #include <thread>
 #include <utility>
+
+#include "storage/path_bytes.h"
 
 namespace tambly {
 
@@ -27,15 +26,15 @@ using FileId = std::pair<dev_t, ino_t>;
 constexpr int kRandomLength = 6;
 constexpr char kRandomChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
-QString TempNameStart(const QString& fileName) {
-    return u'.' + fileName + QStringLiteral(".tambly-");
+QByteArray TempNameStart(const QByteArray& fileName) {
+    return '.' + fileName + ".tambly-";
 }
 
-bool IsTempName(const QString& entry, const QString& start) {
+bool IsTempName(const QByteArray& entry, const QByteArray& start) {
     if (entry.size() != start.size() + kRandomLength || !entry.startsWith(start)) return false;
-    const QStringView random = QStringView(entry).mid(start.size());
-    return std::all_of(random.begin(), random.end(), [](QChar c) {
-        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+    const QByteArray random = entry.mid(start.size());
+    return std::all_of(random.begin(), random.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     });
 }
 
@@ -66,25 +65,36 @@ std::set<FileId> FilesOpenAnywhere() {
     return open;
 }
 
-// The directory's lock is taken on the directory itself, so no lock file of
-// ours ever appears beside the player's files.
-int OpenDirectoryOf(const QString& path) {
-    const QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
-    return open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// The folder's lock is taken on the folder itself, so no lock file of ours
+// ever appears beside the player's files.
+int OpenFolder(int folderFd) {
+    return openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
 }  // namespace
 
-QString NewTempName(const QString& fileName) {
-    QString name = TempNameStart(fileName);
+QByteArray NewTempName(const QByteArray& fileName) {
+    QByteArray name = TempNameStart(fileName);
     for (int i = 0; i < kRandomLength; ++i) {
         const int pick = QRandomGenerator::global()->bounded(int(sizeof kRandomChars) - 1);
-        name += QLatin1Char(kRandomChars[pick]);
+        name += kRandomChars[pick];
     }
     return name;
 }
 
-WritingInDirectory::WritingInDirectory(const QString& path) : fd_(OpenDirectoryOf(path)) {
+WritingInDirectory::WritingInDirectory(const QString& path) {
+    QByteArray folder = PathBytes(path);
+    const qsizetype slash = folder.lastIndexOf('/');
+    folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : folder.left(slash);
+    fd_ = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    Take();
+}
+
+WritingInDirectory::WritingInDirectory(int folderFd) : fd_(OpenFolder(folderFd)) {
+    Take();
+}
+
+void WritingInDirectory::Take() {
     // Anyone who can open the folder can hold its lock, as long as he likes. Our
     // own tidying holds it for a moment only, so a few short tries find it free.
     constexpr int kTries = 5;
@@ -107,28 +117,31 @@ void WritingInDirectory::Release() {
     fd_ = -1;
 }
 
-void RemoveStaleTempFiles(const QString& path) {
-    const QFileInfo file(path);
-    const QString start = TempNameStart(file.fileName());
-    const QDir dir = file.absoluteDir();
-
-    QList<std::pair<QString, FileId>> candidates;
-    const QStringList entries =
-        dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        if (!IsTempName(entry, start)) continue;
-        const QString candidate = dir.filePath(entry);
-        struct stat info {};
-        if (lstat(QFile::encodeName(candidate).constData(), &info) != 0) continue;
-        if (!S_ISREG(info.st_mode) || info.st_uid != geteuid()) continue;
-        candidates.append({candidate, {info.st_dev, info.st_ino}});
+void RemoveStaleTempFiles(int folderFd, const QByteArray& fileName) {
+    const QByteArray start = TempNameStart(fileName);
+    const int listFd = OpenFolder(folderFd);
+    if (listFd < 0) return;
+    DIR* folder = fdopendir(listFd);
+    if (folder == nullptr) {
+        close(listFd);
+        return;
     }
+    QList<std::pair<QByteArray, FileId>> candidates;
+    while (const dirent* entry = readdir(folder)) {
+        const QByteArray name(entry->d_name);
+        if (!IsTempName(name, start)) continue;
+        struct stat info {};
+        if (fstatat(folderFd, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(info.st_mode) || info.st_uid != geteuid()) continue;
+        candidates.append({name, {info.st_dev, info.st_ino}});
+    }
+    closedir(folder);
     if (candidates.isEmpty()) return;
 
     // While another write of ours is at work here, the tidying waits for a later
     // write. Its temporary file is open, which the check below would see too,
     // but only where /proc shows us the other process's open files.
-    const int lockFd = OpenDirectoryOf(path);
+    const int lockFd = OpenFolder(folderFd);
     if (lockFd < 0) return;
     const bool alone = flock(lockFd, LOCK_EX | LOCK_NB) == 0;
     if (!alone) {
@@ -140,8 +153,8 @@ void RemoveStaleTempFiles(const QString& path) {
     // has been renamed over the real file, and the name is made new for every
     // write, so a file found closed here can never be taken up again by anyone.
     const std::set<FileId> inUse = FilesOpenAnywhere();
-    for (const auto& [candidate, id] : candidates) {
-        if (inUse.count(id) == 0) QFile::remove(candidate);
+    for (const auto& [name, id] : candidates) {
+        if (inUse.count(id) == 0) unlinkat(folderFd, name.constData(), 0);
     }
     close(lockFd);
 }

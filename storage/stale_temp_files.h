@@ -4,13 +4,14 @@
 // person would choose, ".<name>.tambly-XXXXXX", so that the tidying can tell
 // them from anything of the player's beside the file.
 
+#include <QByteArray>
 #include <QString>
 
 namespace tambly {
 
 // A fresh name for a temporary file of the file `fileName` (a name without a
 // folder): ".<fileName>.tambly-" and six random ASCII letters or digits.
-QString NewTempName(const QString& fileName);
+QByteArray NewTempName(const QByteArray& fileName);
 
 // Held by each of our writes from the creation of its temporary file to the
 // rename over the real file; while any copy of the game holds this for a
@@ -20,7 +21,9 @@ QString NewTempName(const QString& fileName);
 // lock held from outside never holds up a save.
 class WritingInDirectory {
   public:
+    // For the folder of `path`, or for the folder held by `folderFd`.
     explicit WritingInDirectory(const QString& path);
+    explicit WritingInDirectory(int folderFd);
     ~WritingInDirectory() { Release(); }
     WritingInDirectory(const WritingInDirectory&) = delete;
     WritingInDirectory& operator=(const WritingInDirectory&) = delete;
@@ -29,15 +32,17 @@ class WritingInDirectory {
     void Release();
 
   private:
+    void Take();
+
     int fd_ = -1;
 };
 
-// Removes, from the directory of `path`, every name NewTempName could have
+// Removes, from the folder held by `folderFd`, every name NewTempName could have
 // given for the file's name that is a regular file of our own user, that no
 // process we can look into holds open, while no write of ours is at work in
 // that directory. Nothing else is touched, and failures are ignored: this is
 // tidying, never part of the write, and when in doubt it leaves a file for a
 // later write.
-void RemoveStaleTempFiles(const QString& path);
+void RemoveStaleTempFiles(int folderFd, const QByteArray& fileName);
 
 }  // namespace tambly

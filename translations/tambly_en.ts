@@ -47,10 +47,6 @@
         <translation>Crossed out %1</translation>
     </message>
     <message>
-        <source>Не пара: %1</source>
-        <translation>Not a pair: %1</translation>
-    </message>
-    <message>
         <source>%1: %2 и %3</source>
         <translation>%1: %2 and %3</translation>
     </message>
@@ -73,6 +69,62 @@
     <message>
         <source>Строк: %1</source>
         <translation>Lines: %1</translation>
+    </message>
+    <message>
+        <source>не соседи</source>
+        <translation>not neighbours</translation>
+    </message>
+    <message>
+        <source>не равны и не дают 10</source>
+        <translation>neither equal nor adding up to 10</translation>
+    </message>
+    <message>
+        <source>Не пара: %1, %2</source>
+        <translation>Not a pair: %1, %2</translation>
+    </message>
+    <message>
+        <source>уже выбрана</source>
+        <translation>already picked</translation>
+    </message>
+    <message>
+        <source>Первая строка</source>
+        <translation>First line</translation>
+    </message>
+    <message>
+        <source>Последняя строка</source>
+        <translation>Last line</translation>
+    </message>
+    <message>
+        <source>Начало строки</source>
+        <translation>Start of the line</translation>
+    </message>
+    <message>
+        <source>Конец строки</source>
+        <translation>End of the line</translation>
+    </message>
+    <message>
+        <source>Начало поля</source>
+        <translation>Start of the board</translation>
+    </message>
+    <message>
+        <source>Конец поля</source>
+        <translation>End of the board</translation>
+    </message>
+    <message>
+        <source>Последняя цифра</source>
+        <translation>Last digit</translation>
+    </message>
+    <message>
+        <source>Ничего не выбрано</source>
+        <translation>Nothing picked</translation>
+    </message>
+    <message>
+        <source>Сделано ходов: %1, написано строк: %2</source>
+        <translation>Moves made: %1, lines written: %2</translation>
+    </message>
+    <message>
+        <source>%1, строк на поле: %2</source>
+        <translation>%1, lines on the board: %2</translation>
     </message>
 </context>
 <context>
@@ -99,6 +151,10 @@
     <message>
         <source>ссылку «%1» в ней сделал другой пользователь</source>
         <translation>the link “%1” in it was made by another user</translation>
+    </message>
+    <message>
+        <source>Чтобы игра пользовалась ею, закройте её для записи другим пользователям командой: chmod go-w %1</source>
+        <translation>To let the game use it, close it to writing by other users with the command: chmod go-w %1</translation>
     </message>
 </context>
 <context>
@@ -137,6 +193,10 @@
     <message>
         <source>Строка %1</source>
         <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>%1, выбрана</source>
+        <translation>%1, picked</translation>
     </message>
 </context>
 <context>
@@ -211,6 +271,18 @@ Wayland); please start it from one.
     <message>
         <source>записаны не все данные</source>
         <translation>not all of the data was written</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>в нём больше %1 МБ, а такой файл игры так велик не бывает</source>
+        <translation>it holds more than %1 MB, and no such file of the game is ever that large</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл «%1»: игра не идёт по ссылке в папке «%2», потому что %3.</source>
+        <translation>Could not open the file “%1”: the game does not follow the link in the folder “%2”, because %3.</translation>
     </message>
 </context>
 <context>
@@ -583,6 +655,18 @@ Wayland); please start it from one.
         <source>Строк: %1</source>
         <translation>Lines: %1</translation>
     </message>
+    <message>
+        <source>«Отмена» недоступна</source>
+        <translation>Undo is not available</translation>
+    </message>
+    <message>
+        <source>отмечено</source>
+        <translation>checked</translation>
+    </message>
+    <message>
+        <source>не отмечено</source>
+        <translation>not checked</translation>
+    </message>
 </context>
 <context>
     <name>tambly::TForm2</name>
@@ -605,6 +689,14 @@ Wayland); please start it from one.
     <message>
         <source>Понятно</source>
         <translation>Got It</translation>
+    </message>
+    <message>
+        <source>Рекорды пока не записаны: файл «%1» занят другой копией игры. Запись повторится, как только он освободится; победа не потеряется.</source>
+        <translation>The high scores are not written yet: another copy of the game is using the file “%1”. The write will be tried again as soon as it is free; the win will not be lost.</translation>
+    </message>
+    <message>
+        <source>Записей: %1</source>
+        <translation>Entries: %1</translation>
     </message>
 </context>
 <context>

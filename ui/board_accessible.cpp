@@ -154,7 +154,10 @@ QAccessibleInterface* BoardCellAccessible::parent() const {
 QString BoardCellAccessible::text(QAccessible::Text t) const {
     switch (t) {
         case QAccessible::Name:
-            return CellName(rules_, cell_);
+            return isSelected()
+                       ? QCoreApplication::translate("tambly::BoardAccessible", "%1, выбрана")
+                             .arg(CellName(rules_, cell_))
+                       : CellName(rules_, cell_);
         case QAccessible::Description:
             return CellPlace(cell_);
         default:

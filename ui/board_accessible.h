@@ -3,7 +3,8 @@
 // by nine columns. A cell is named by its digit, or "зачёркнута" for a digit
 // crossed out and "пусто" for a cell the game has not written yet (the rules
 // keep 0 for both; cells after LastCell are the unwritten ones). The first
-// pick is the selected cell and the keyboard's cell the focused one.
+// pick is the selected cell, named with "выбрана" after its digit, and the
+// keyboard's cell the focused one.
 
 #include <QAccessibleWidget>
 #include <QHash>

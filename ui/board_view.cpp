@@ -47,6 +47,15 @@ bool IsPressKey(const QKeyEvent& key) {
     return key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
+// A key of the numeric keypad. The X keysyms of the keypad lie in one block;
+// the keysym is checked beside Qt's flag in case a copy of the key lost it.
+bool IsKeypadKey(const QKeyEvent& key) {
+    constexpr quint32 kFirstKeypadSym = 0xff80;  // XK_KP_Space
+    constexpr quint32 kLastKeypadSym = 0xffbd;   // XK_KP_Equal
+    return (key.modifiers() & Qt::KeypadModifier) ||
+           (key.nativeVirtualKey() >= kFirstKeypadSym && key.nativeVirtualKey() <= kLastKeypadSym);
+}
+
 }  // namespace
 
 BoardView::BoardView(GameSession& session, QWidget* parent)
@@ -88,8 +97,13 @@ void BoardView::ShowChanges(const QRegion& region) {
     if (pick != toldPick_) {
         const TPoint before = toldPick_;
         toldPick_ = pick;
-        AnnounceCellState(before, true);
-        AnnounceCellState(pick, true);
+        // The pick's name says it is picked: both names change, quietly (a
+        // screen reader speaks no renamed cell), so the cell is read as
+        // picked when the cursor comes back to it.
+        for (const bool selectedChanged : {true, false}) {
+            AnnounceCellState(before, selectedChanged);
+            AnnounceCellState(pick, selectedChanged);
+        }
     }
     const TPoint cursor = CursorCell();
     if (CellName(*rules_, cursor) != toldCursorName_) {
@@ -148,6 +162,20 @@ bool BoardView::event(QEvent* event) {
 }
 
 void BoardView::keyPressEvent(QKeyEvent* event) {
+    // The keypad is the screen reader's own (where am I, its review keys).
+    // Qt holds each key back until the reader has answered, and a key the
+    // reader took but answered late still comes here: the board plays none of
+    // them while a reader listens.
+    if (IsKeypadKey(*event) && session_.ReaderListening()) return;
+    if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
+        session_.SayState();
+        return;
+    }
+    if (event->key() == Qt::Key_F3 && event->modifiers() == Qt::NoModifier) {
+        SetKeyboardInUse(true);
+        session_.MoveCursorToPick();
+        return;
+    }
     if (const std::optional<CursorStep> step = StepForKey(*event)) {
         SetKeyboardInUse(true);
         session_.MoveCursor(*step, pageLines_);

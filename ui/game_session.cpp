@@ -1,7 +1,5 @@
 #include "ui/game_session.h"
 
-#include <QAccessible>
-#include <QFileInfo>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -28,8 +26,7 @@ GameSession::GameSession(const AppPaths& paths, AudioOutput& audio, Dialogs& dia
       paths_(paths),
       dialogs_(dialogs),
       cues_(std::make_unique<SoundCues>(audio, paths)),
-      game_(*this, scene_),
-      readerListening_(&QAccessible::isActive) {
+      game_(*this, scene_) {
     connect(cues_.get(), &SoundCues::PlayFailed, this, &GameSession::ErrorOccurred);
 
     Timer1 = new QTimer(this);
@@ -56,10 +53,6 @@ GameSession::~GameSession() = default;
 
 void GameSession::SetDialogParent(QWidget* parent) {
     dialogParent_ = parent;
-}
-
-void GameSession::SetReaderListening(std::function<bool()> listening) {
-    readerListening_ = std::move(listening);
 }
 
 Settings GameSession::StoredSettings() const {
@@ -133,19 +126,22 @@ bool GameSession::SaveGame() {
 }
 
 void GameSession::LoadGame() {
-    const QString path = paths_.File(GameFile::SavedGame);
-    if (!QFileInfo::exists(path)) {
-        ShowInfo(tr("Сохраненная игра не найдена."));
-        return;
-    }
     QByteArray bytes;
     QString error;
-    if (!ReadWholeFile(path, &bytes, &error)) {
-        emit ErrorOccurred(error);
-        return;
+    switch (ReadFile(paths_.File(GameFile::SavedGame), kMostBytesRead, &bytes, &error)) {
+        case ReadOutcome::Missing:
+            ShowInfo(tr("Сохраненная игра не найдена."));
+            return;
+        case ReadOutcome::Failed:
+            emit ErrorOccurred(error);
+            return;
+        case ReadOutcome::Read:
+            break;
     }
-    if (!dialogs_.Confirm(dialogParent_, tr("Вы действительно хотите загрузить сохраненную игру?")))
-        return;
+    const bool yes =
+        dialogs_.Confirm(dialogParent_, tr("Вы действительно хотите загрузить сохраненную игру?"));
+    emit BoxClosed();
+    if (!yes) return;
     const SavedGameParseResult parsed = ParseSavedGame(bytes);
     if (!parsed.game) {
         emit ErrorOccurred(parsed.error);
@@ -161,16 +157,38 @@ void GameSession::SetSoundOn(bool on) {
 }
 
 void GameSession::MoveCursor(CursorStep step, int pageLines) {
-    SetCursor(StepCursor(cursor_, step, CursorLines(game_), game_.FindLastCell(), pageLines));
+    const TPoint to =
+        StepCursor(cursor_, step, CursorLines(game_), game_.FindLastCell(), pageLines);
+    if (to == cursor_) Say(DescribeEdge(step));
+    SetCursor(to);
+}
+
+void GameSession::MoveCursorToPick() {
+    const TPoint pick = game_.FirstPick;
+    if (!Game::IsOnBoard(pick) || pick == cursor_) {
+        Say(DescribePick(game_));
+        return;
+    }
+    SetCursor(pick);
+}
+
+void GameSession::SayState() {
+    Say(DescribeState(game_));
 }
 
 void GameSession::PressAtCursor() {
     if (commandRunning_) return;
     const TPoint cell = cursor_;
+    const QString idle = DescribeIdlePress(game_, cell);
     const int x = CellToPixel(cell.X) + kCellPitch / 2;
     const int y = CellToPixel(cell.Y) + kCellPitch / 2;
     BoardMouseDown(x, y);
     BoardMouseUp(x, y);
+    Say(idle);
+}
+
+void GameSession::Say(const QString& text) {
+    if (!text.isEmpty() && ReaderListening()) emit Spoken(text);
 }
 
 void GameSession::SetCursor(TPoint cell) {
@@ -189,7 +207,7 @@ void GameSession::FlushBoard() {
 
 void GameSession::BeginSpoken() {
     if (spokenDepth_++ > 0) return;
-    spokenTaken_ = readerListening_();
+    spokenTaken_ = ReaderListening();
     if (!spokenTaken_) return;
     spokenBefore_ = SpokenState::Of(game_);
     spokenEvents_ = {};
@@ -268,6 +286,7 @@ void GameSession::AddRecordsEntry(const std::string& entry) {
 void GameSession::ShowInfo(const QString& text) {
     FlushBoard();
     dialogs_.ShowInfo(dialogParent_, text);
+    emit BoxClosed();
 }
 
 void GameSession::ShowLoss() {
@@ -276,10 +295,11 @@ void GameSession::ShowLoss() {
 
 std::string GameSession::AskWinnerName(std::int32_t linesWritten) {
     FlushBoard();
-    return dialogs_
-        .AskText(dialogParent_, GameTexts::WinCaption(), GameTexts::WinPrompt(linesWritten),
-                 GameTexts::DefaultWinnerName())
-        .toStdString();
+    const QString name =
+        dialogs_.AskText(dialogParent_, GameTexts::WinCaption(), GameTexts::WinPrompt(linesWritten),
+                         GameTexts::DefaultWinnerName());
+    emit BoxClosed();
+    return name.toStdString();
 }
 
 void GameSession::Pause(int ms) {

@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QRegion>
 #include <QString>
-#include <functional>
 #include <memory>
 
 #include "game/game.h"
@@ -18,6 +17,7 @@
 #include "storage/settings_file.h"
 #include "ui/board_cursor.h"
 #include "ui/board_scene.h"
+#include "ui/reader_presence.h"
 #include "ui/sound_cues.h"
 #include "ui/spoken_changes.h"
 
@@ -54,10 +54,11 @@ class GameSession : public QObject, private GameHost {
 
     // The window the session's boxes stand over.
     void SetDialogParent(QWidget* parent);
-    // Asks whether a screen reader listens, before each command: only then
-    // are its changes put into words. Qt's own answer unless told otherwise.
-    void SetReaderListening(std::function<bool()> listening);
-    bool ReaderListening() const { return readerListening_(); }
+    // Asks `presence` (which outlives the session) whether a screen reader
+    // listens, before each command: only then are its changes put into words.
+    // Qt's own answer unless told otherwise.
+    void SetReaderPresence(const ReaderPresence& presence) { reader_ = &presence; }
+    bool ReaderListening() const { return reader_->Listening(); }
 
     // The stored settings (defaults where the file has none).
     Settings StoredSettings() const;
@@ -82,10 +83,17 @@ class GameSession : public QObject, private GameHost {
     // Asks, then puts the saved game in place of the one on the board.
     void LoadGame();
     void SetSoundOn(bool on);
-    // Moves the keyboard's cell; a page moves `pageLines` lines.
+    // Moves the keyboard's cell; a page moves `pageLines` lines. A step the
+    // board's edge stops is said, for a player who cannot see the cell stay.
     void MoveCursor(tambly::CursorStep step, int pageLines);
+    // Moves the keyboard's cell onto the pick; says there is none, or the
+    // pick again when the cell is already on it.
+    void MoveCursorToPick();
+    // Says the game as it stands: the counters, the lines on the board, the pick.
+    void SayState();
     // Space or Enter: a left press and release at the centre of the keyboard's
-    // cell, so the rules answer exactly as to a click there.
+    // cell, so the rules answer exactly as to a click there. A press that
+    // does nothing says why.
     void PressAtCursor();
 
   signals:
@@ -106,8 +114,12 @@ class GameSession : public QObject, private GameHost {
     void RecordsEntryAdded(const QString& entry);
     // A file or the sound failed; the text says why, in the player's language.
     void ErrorOccurred(const QString& text);
+    // A box the session showed (a message, a question, the winner's name) has
+    // closed.
+    void BoxClosed();
     // What a screen reader is to say of the change a command or a tick has
-    // just made; sent only while assistive technology listens.
+    // just made, or of what a key asked for; sent only while a screen reader
+    // listens.
     void Spoken(const QString& text);
 
   private:
@@ -136,6 +148,8 @@ class GameSession : public QObject, private GameHost {
     // every command and tick, and before a box takes over the screen.
     void FlushBoard();
     void SetCursor(TPoint cell);
+    // Sends `text` to a screen reader, if one listens.
+    void Say(const QString& text);
     // Around every command and tick: the game before it, then the words for
     // what changed. Nothing is taken or said while no screen reader listens.
     void BeginSpoken();
@@ -153,9 +167,10 @@ class GameSession : public QObject, private GameHost {
     // A command is on its way through the rules; the rewrite repaints in the
     // middle of one, and a key taken then must not start a pick.
     bool commandRunning_ = false;
+    QtReaderPresence qtReader_;
+    const ReaderPresence* reader_ = &qtReader_;
     // The game as it stood when the outermost command began, and what the
     // rules played and showed since; boxes open inside commands, so they nest.
-    std::function<bool()> readerListening_;
     int spokenDepth_ = 0;
     bool spokenTaken_ = false;
     SpokenState spokenBefore_;

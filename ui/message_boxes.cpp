@@ -40,9 +40,38 @@ QString WithLineBreaks(QString text) {
     return text;
 }
 
+bool IsCyrillic(QChar c) {
+    return c.script() == QChar::Script_Cyrillic;
+}
+
+// The game's texts keep the spelling they have always had, a Latin letter in
+// a Russian word included ("Xотите"); a screen reader would spell that letter
+// out in English. It hears the Cyrillic letter the Latin one looks like.
+QString SpokenSpelling(const QString& text) {
+    static const QString kLatin = QStringLiteral("ABCEHKMOPTXaceopxy");
+    // The Cyrillic twins of the letters above, in the same order.
+    static const QString kCyrillic = QString::fromUtf16(
+        u"\u0410\u0412\u0421\u0415\u041D\u041A\u041C\u041E\u0420\u0422\u0425\u0430\u0441\u0435"
+        u"\u043E\u0440\u0445\u0443");
+    QString spoken = text;
+    for (qsizetype i = 0; i < spoken.size(); ++i) {
+        const qsizetype at = kLatin.indexOf(spoken.at(i));
+        if (at < 0) continue;
+        const bool before = i > 0 && IsCyrillic(text.at(i - 1));
+        const bool after = i + 1 < text.size() && IsCyrillic(text.at(i + 1));
+        if (before || after) spoken[i] = kCyrillic.at(at);
+    }
+    return spoken;
+}
+
 int RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, bool withCancel) {
     QMessageBox box(icon, QGuiApplication::applicationDisplayName(), WithLineBreaks(text),
                     QMessageBox::NoButton, parent);
+    const QString spoken = SpokenSpelling(box.text());
+    if (spoken != box.text()) {
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            label->setAccessibleName(spoken);
+    }
     QPushButton* ok = box.addButton(OkText(), QMessageBox::AcceptRole);
     if (withCancel) {
         QPushButton* cancel = box.addButton(CancelText(), QMessageBox::RejectRole);

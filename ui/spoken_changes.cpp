@@ -68,6 +68,23 @@ QString RewriteText(const SpokenState& before, const Game& now) {
         .arg(lines);
 }
 
+// Why two picked digits are no pair: they stand apart, or neither are equal
+// nor add up to ten, or both; a player who hears only "no pair" cannot tell a
+// wrong place from wrong digits.
+QString RefusalReason(const Game& rules, TPoint first, TPoint second) {
+    QStringList reasons;
+    if (!rules.AreNeighbours(first, second))
+        reasons << QCoreApplication::translate("SpokenChanges", "не соседи");
+    if (!rules.IsPairMatch(first, second))
+        reasons << QCoreApplication::translate("SpokenChanges", "не равны и не дают 10");
+    return reasons.join(QStringLiteral(", "));
+}
+
+int LinesOnBoard(const Game& rules) {
+    const TPoint last = rules.FindLastCell();
+    return last == kNoCell ? 0 : last.Y;
+}
+
 }  // namespace
 
 SpokenState SpokenState::Of(const Game& rules) {
@@ -91,8 +108,9 @@ QString DescribeChange(const SpokenState& before, const Game& now, const SpokenE
                     .arg(PairDigits(DigitBefore(before, now.FirstPick),
                                     DigitBefore(before, now.SecondPick)));
     } else if (Played(events, Cue::NonDestroy)) {
-        said << QCoreApplication::translate("SpokenChanges", "Не пара: %1")
-                    .arg(PairDigits(now.DigitAt(now.FirstPick), now.DigitAt(now.SecondPick)));
+        said << QCoreApplication::translate("SpokenChanges", "Не пара: %1, %2")
+                    .arg(PairDigits(now.DigitAt(now.FirstPick), now.DigitAt(now.SecondPick)),
+                         RefusalReason(now, now.FirstPick, now.SecondPick));
     } else if (Played(events, Cue::Hint)) {
         // The two blinking cells in reading order.
         TPoint first = now.FirstPick, second = now.SecondPick;
@@ -107,9 +125,7 @@ QString DescribeChange(const SpokenState& before, const Game& now, const SpokenE
         said << UndoneText(before, now);
     } else if (IsPick(now.FirstPick) && now.FirstPick != before.FirstPick &&
                !IsPick(now.SecondPick)) {
-        said << QCoreApplication::translate("SpokenChanges", "Выбрана %1, %2")
-                    .arg(now.DigitAt(now.FirstPick))
-                    .arg(CellPlace(now.FirstPick));
+        said << DescribePick(now);
     } else if (IsPick(before.FirstPick) && !IsPick(before.SecondPick) && !IsPick(now.FirstPick)) {
         said << QCoreApplication::translate("SpokenChanges", "Выбор снят");
     }
@@ -122,6 +138,60 @@ QString DescribeChange(const SpokenState& before, const Game& now, const SpokenE
         said << QCoreApplication::translate("SpokenChanges", "Строк: %1").arg(now.LinesWritten);
     said.removeAll(QString());
     return said.join(QStringLiteral(". "));
+}
+
+QString DescribeIdlePress(const Game& rules, TPoint cell) {
+    // While a pair or the hint blinks the board takes no press at all, and the
+    // blink's own words come right after it.
+    if (!rules.BoardTakesClicks()) return {};
+    if (rules.DigitAt(cell) == 0) return CellName(rules, cell);
+    if (cell == rules.FirstPick) return QCoreApplication::translate("SpokenChanges", "уже выбрана");
+    return {};
+}
+
+QString DescribeEdge(CursorStep step) {
+    switch (step) {
+        case CursorStep::Up:
+        case CursorStep::PageUp:
+            return QCoreApplication::translate("SpokenChanges", "Первая строка");
+        case CursorStep::Down:
+        case CursorStep::PageDown:
+            return QCoreApplication::translate("SpokenChanges", "Последняя строка");
+        case CursorStep::LineStart:
+            return QCoreApplication::translate("SpokenChanges", "Начало строки");
+        case CursorStep::LineEnd:
+            return QCoreApplication::translate("SpokenChanges", "Конец строки");
+        case CursorStep::Left:
+        case CursorStep::First:
+            return QCoreApplication::translate("SpokenChanges", "Начало поля");
+        case CursorStep::Right:
+            return QCoreApplication::translate("SpokenChanges", "Конец поля");
+        case CursorStep::LastDigit:
+            return QCoreApplication::translate("SpokenChanges", "Последняя цифра");
+    }
+    return {};
+}
+
+QString DescribePick(const Game& rules) {
+    if (!IsPick(rules.FirstPick))
+        return QCoreApplication::translate("SpokenChanges", "Ничего не выбрано");
+    return QCoreApplication::translate("SpokenChanges", "Выбрана %1, %2")
+        .arg(rules.DigitAt(rules.FirstPick))
+        .arg(CellPlace(rules.FirstPick));
+}
+
+QString DescribeCounters(int movesMade, int linesWritten) {
+    return QCoreApplication::translate("SpokenChanges", "Сделано ходов: %1, написано строк: %2")
+        .arg(movesMade)
+        .arg(linesWritten);
+}
+
+QString DescribeState(const Game& rules) {
+    QString state = QCoreApplication::translate("SpokenChanges", "%1, строк на поле: %2")
+                        .arg(DescribeCounters(rules.MovesMade, rules.LinesWritten))
+                        .arg(LinesOnBoard(rules));
+    if (IsPick(rules.FirstPick)) state += QStringLiteral(". ") + DescribePick(rules);
+    return state;
 }
 
 }  // namespace tambly

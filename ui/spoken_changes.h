@@ -12,6 +12,7 @@
 
 #include "game/cue.h"
 #include "game/types.h"
+#include "ui/board_cursor.h"
 
 namespace tambly {
 
@@ -40,5 +41,22 @@ struct SpokenEvents {
 // empty text when nothing a listener needs to hear has changed. The win and
 // the loss are not told here: their boxes speak for themselves.
 QString DescribeChange(const SpokenState& before, const Game& now, const SpokenEvents& events);
+
+// Why a press on `cell` does nothing (crossed out, empty, already picked), or
+// an empty text when the press acts on it.
+QString DescribeIdlePress(const Game& rules, TPoint cell);
+
+// The edge of the board that kept the cursor from taking `step`.
+QString DescribeEdge(CursorStep step);
+
+// The pick and its place, or that nothing is picked.
+QString DescribePick(const Game& rules);
+
+// The counters as the status bar gives them to a screen reader.
+QString DescribeCounters(int movesMade, int linesWritten);
+
+// The game as it stands, in one sentence: the counters, the lines on the
+// board, and the pick if there is one.
+QString DescribeState(const Game& rules);
 
 }  // namespace tambly

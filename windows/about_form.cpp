@@ -63,6 +63,13 @@ TForm4::TForm4(QWidget* mainWindow, std::unique_ptr<AlertSound> alert)
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(296, 136, 75, 25);
     connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
+    // The picture, named by the texts it carries, labels the button that has
+    // the focus, so a screen reader reads the texts as the window opens,
+    // before the button itself (it reads one label of a control, not five).
+    Image1->setAccessibleName(QStringList{Label1->text(), Label2->text(),
+                                          Label3->text() + u' ' + Label4->text(), Label5->text()}
+                                  .join(QStringLiteral(". ")));
+    Image1->setBuddy(Button1);
 }
 
 TForm4::~TForm4() = default;

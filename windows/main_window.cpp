@@ -26,6 +26,7 @@
 #include "ui/game_texts.h"
 #include "ui/interface_font.h"
 #include "ui/scaled_art.h"
+#include "ui/spoken_changes.h"
 #include "ui/spoken_notice.h"
 #include "windows/caption_label.h"
 #include "windows/frame_extents.h"
@@ -33,6 +34,7 @@
 #include "windows/menu_bar_line.h"
 #include "windows/side_column.h"
 #include "windows/spoken_menu_titles.h"
+#include "windows/status_line.h"
 #include "windows/window_fit.h"
 
 namespace tambly {
@@ -245,8 +247,12 @@ void TForm1::BuildControls() {
     setTabOrder(Image2, SpeedButton1);
     setTabOrder(SpeedButton1, SpeedButton2);
     Image2->setFocus();
+    // Tab passes the undo button by while it is off; a player who cannot see
+    // it hears so.
+    Image2->installEventFilter(this);
+    SpeedButton1->installEventFilter(this);
 
-    StatusBar1 = new QWidget(client_);
+    StatusBar1 = new StatusLine(client_);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setAutoFillBackground(true);
     const int widths[3] = {130, 130, 50};
@@ -327,6 +333,16 @@ void TForm1::SetUpMenuKeys() {
     f10->setObjectName(QStringLiteral("MenuKey"));
     connect(f10, &QShortcut::activated, this,
             [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
+    // Qt tells a screen reader nothing of a menu item's check mark: the
+    // mark is said after the item, for the keys and the pointer alike.
+    for (QAction* option : {Sound1, Showlogo1}) {
+        connect(option, &QAction::hovered, this, [this, option] {
+            if (!session_.ReaderListening()) return;
+            QTimer::singleShot(0, this, [this, option] {
+                notices_->Say(option->isChecked() ? tr("отмечено") : tr("не отмечено"));
+            });
+        });
+    }
     auto* titles = new SpokenMenuTitles(menuBar(), session_);
     connect(titles, &SpokenMenuTitles::TitleOpened, notices_, &SpokenNotices::Say);
     // A menu opened by an arrow key comes up with its first item already
@@ -373,6 +389,7 @@ void TForm1::ConnectSession() {
     connect(session, &GameSession::StatusTextChanged, StatusPanels[0], &QLabel::setText);
     connect(session, &GameSession::CountersChanged, this, &TForm1::ShowCounters);
     connect(session, &GameSession::ErrorOccurred, this, &TForm1::ShowError);
+    connect(session, &GameSession::BoxClosed, this, &TForm1::ReturnToBoard);
 
     session_.SetSoundOn(Sound1->isChecked());
     connect(Sound1, &QAction::toggled, session, &GameSession::SetSoundOn);
@@ -523,6 +540,15 @@ void TForm1::LayOutCounters() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && (watched == Image2 || watched == SpeedButton1)) {
+        // Tab reaches the board, or Shift+Tab the rewrite button, from the
+        // undo button when that is on, and past it when it is off.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool pastUndo =
+            watched == Image2 ? reason == Qt::TabFocusReason : reason == Qt::BacktabFocusReason;
+        if (pastUndo && !SpeedButton2->isEnabled() && session_.ReaderListening())
+            notices_->Say(tr("«Отмена» недоступна"));
+    }
     if (watched == client_) {
         if (event->type() == QEvent::Resize) {
             FormResize();
@@ -551,6 +577,15 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::ShowError(const QString& text) {
     dialogs_.ShowError(this, text);
+    ReturnToBoard();
+}
+
+void TForm1::ReturnToBoard() {
+    // Qt gives the focus back to the control that had it before the box,
+    // which may be a button the box's command has since turned off: a
+    // player who cannot see it would find the keys nowhere. The board takes
+    // them, and its cell is read as it gets the focus.
+    Image2->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::ShowMessageColour(MessageColour colour) {
@@ -575,13 +610,17 @@ void TForm1::ShowCounters(int movesMade, int linesWritten) {
     Label5->setText(QString::number(linesWritten));
     Label5->adjustSize();
     LayOutCounters();
-    // A screen reader hears a number with what it counts.
+    // A screen reader hears a number with what it counts, and both counters
+    // when it reads the status bar.
     Label4->setAccessibleName(tr("Ходов: %1").arg(movesMade));
     Label5->setAccessibleName(tr("Строк: %1").arg(linesWritten));
+    StatusBar1->setAccessibleName(DescribeCounters(movesMade, linesWritten));
 }
 
 bool TForm1::Confirm(const QString& text) {
-    return dialogs_.Confirm(this, text);
+    const bool yes = dialogs_.Confirm(this, text);
+    ReturnToBoard();
+    return yes;
 }
 
 }  // namespace tambly

@@ -74,6 +74,8 @@ class TForm1 : public QMainWindow {
 
   public slots:
     void ShowError(const QString& text);
+    // After a box or another window: the keys back on the board.
+    void ReturnToBoard();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

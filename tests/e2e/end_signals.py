@@ -2,7 +2,9 @@
 """End to end: SIGTERM, SIGHUP and SIGINT, during play and during the blink of a
 move, end the game as closing its window does but without the question: the
 settings file is written with the window's size of the moment, the saved game
-is left as it was, and the exit status is 128 plus the signal's number.
+is left as it was, and the exit status is 128 plus the signal's number. A
+second signal right after the first (SIGHUP after SIGTERM, as a session's end
+may send) changes none of that.
 
 Usage: end_signals.py <path to the tambly executable> <source dir (holds Data/)>
 """
@@ -50,7 +52,7 @@ def click_a_pair(session):
     return None
 
 
-def one_case(game, source, signal_number, during_blink):
+def one_case(game, source, signal_number, during_blink, then=None):
     session = PortableGameOnXvfb(game, source)
     saved = os.path.join(session.work, "Data", "digigts.sav")
     with open(saved, "wb") as f:
@@ -74,6 +76,9 @@ def one_case(game, source, signal_number, during_blink):
             if problem:
                 return problem
         session.app.send_signal(signal_number)
+        if then is not None:
+            time.sleep(0.02)  # the end under way
+            session.app.send_signal(then)
         try:
             status = session.app.wait(WAIT_S)
         except subprocess.TimeoutExpired:
@@ -108,6 +113,11 @@ def main():
             print("%s: %s" % ("FAIL" if problem else "ok", case + (": " + problem if problem else "")))
             if problem:
                 failures.append(case)
+    case = "SIGTERM then SIGHUP"
+    problem = one_case(game, source, signal.SIGTERM, False, then=signal.SIGHUP)
+    print("%s: %s" % ("FAIL" if problem else "ok", case + (": " + problem if problem else "")))
+    if problem:
+        failures.append(case)
     if failures:
         print("FAIL: " + ", ".join(failures))
         return 1

@@ -6,13 +6,20 @@ Xvfb with openbox, a D-Bus session bus with the accessibility bus, Orca with
 preferences of its own, and the speech dispatcher with espeak-ng writing into
 ALSA's null device, so the speech goes nowhere but is spoken all the same.
 
-A lone Alt reaches the menu bar. The game loads a prepared board through the
-menu, then: a pick, a pair refused, a pair, its undo, the pair again,
-«Переписать» with one move left (the hint) and a second Space on it, the last
-pair of the first line (its removal), a rewrite and the winning pair, with the
-winner's name typed. Then the records and About windows open from the menu and
-close with Escape; an arrow from one open menu to the next says the new title
-and then its first item.
+A lone Alt reaches the menu bar. The records window, with one entry, reads it
+by every key. The game loads a prepared board through the menu, then: an edge,
+a press on a crossed-out cell, Orca's where-am-I once and twice (which picks
+nothing), the game's own key for its state and Orca's command for the status
+bar, a pick, a second press on it, the pick heard as picked and found by its
+key, a pair refused, a pair, its undo, the pair again, «Переписать» with one
+move left (the hint) and a second Space on it, the last pair of the first line
+(its removal), a rewrite and the winning pair, with the winner's name typed.
+Then the records window reads its three entries; an arrow from one open menu
+to the next says the new title and then its first item, with its check mark;
+About reads its texts. A full board without a move is loaded: two equal
+digits that are not neighbours are refused with the reason, the rewrite
+loses, and after the loss box an arrow reads a cell. Last the game is closed
+through the menu, and its question is read in Russian letters.
 
 Usage: orca_play.py <path to the tambly executable> <source dir (holds Data/)>
 Set TAMBLY_E2E_DEBUG=1 to print everything Orca spoke.
@@ -37,6 +44,15 @@ rerun_in_private_bus()
 # and the 5 at the end of line 1 with the 5 that starts line 2.
 PREPARED = b"2\r\n195000000\r\n530000000\r\n0\r\n2\r\n"
 WINNER = "Klava"
+# The records another copy of the game has written: one entry at the start,
+# a second one added while this copy plays.
+FIRST_RECORD = "Вася - строк = 5, ходов = 20."
+SECOND_RECORD = "Петя - строк = 7, ходов = 31."
+# A full board without a move: 1 2 3 4 over and over in reading order.
+FULL_BOARD = (b"100\r\n"
+              + b"".join(bytes("".join(str((line * 9 + column) % 4 + 1) for column in range(9))
+                               + "\r\n", "ascii") for line in range(100))
+              + b"0\r\n100\r\n")
 WAIT = 30  # seconds for Orca to say something on a busy machine
 
 # The speech dispatcher of the test: espeak-ng through ALSA into the null device.
@@ -53,7 +69,9 @@ ASOUNDRC = "pcm.!default { type null }\nctl.!default { type null }\n"
 ORCA_SETTINGS = {"readFullRowInGUITable": False, "enableBraille": False,
                  "enableBrailleMonitor": False, "enableKeyEcho": False}
 
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'")
+# An utterance of several lines (a box's text with a line break) is logged
+# over as many lines; its first line is taken.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)")
 
 
 class Orca:
@@ -147,6 +165,9 @@ def main():
     work, exe = portable_game(game, source)
     with open(os.path.join(work, "Data", "digigts.sav"), "wb") as f:
         f.write(PREPARED)
+    records = os.path.join(work, "Data", "champions.sav")
+    with open(records, "wb") as f:
+        f.write((FIRST_RECORD + "\r\n").encode("cp1251"))
 
     xvfb, display = start_xvfb(800, 700)
     wm = orca = app = None
@@ -186,6 +207,30 @@ def main():
         def once(utterances, text):
             return sum(text in u for u in utterances) == 1
 
+        def was_heard(since, text):
+            return any(text in u for u in orca.said(since))
+
+        def keys(*names, expected=(), what=None):
+            """Several keys at once, as a player presses a key twice."""
+            since = orca.mark()
+            subprocess.run(["xdotool", "key", "--delay", "120"] + list(names), env=env,
+                           check=True)
+            if expected:
+                ok = orca.wait_for(since, *expected)
+                check(ok, "%s: %s" % (what, " … ".join(expected)))
+                if debug or not ok:
+                    for line in orca.said(since):
+                        print("      heard:", line)
+            return since
+
+        def menu_item(downs, name):
+            """F10, then down the first menu to its item `name`."""
+            key("F10")
+            settle(0.5)
+            for _ in range(downs - 1):
+                key("Down")
+            key("Down", name)
+
         # The game's window, given the focus as a player's click would, in
         # case the window manager has not.
         found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
@@ -210,25 +255,60 @@ def main():
             key("Escape", "Игровое поле", what="Escape gives the keys back to the board")
             settle()
 
+        # The records window with its one entry: the count and the entry as it
+        # opens, and the entry again by every key that cannot move on.
+        menu_item(4, "Рекорды")
+        key("Return", "Записей: 1", FIRST_RECORD[:16],
+            what="the records window reads its count and its one entry")
+        for name in ("Down", "Up", "Home", "End"):
+            key(name, FIRST_RECORD[:16], what="%s on the only entry reads it" % name)
+        key("Escape", "Тамбли 2.0 beta", "строка",
+            what="Escape closes the records window, and the board's cell is read")
+        settle()
+
         # The prepared game through the menu: «Игра», Загрузить, then the
         # question and the message.
-        key("F10")
-        settle(0.5)
-        key("Down")
-        key("Down")
-        key("Down", "Загрузить")
-        key("Return", "Вы действительно хотите загрузить сохраненную игру")
+        menu_item(3, "Загрузить")
+        since = key("Return", "Вы действительно хотите загрузить сохраненную игру")
+        before_box = []
+        for line in orca.said(since):
+            if "Вы действительно" in line:
+                break
+            before_box.append(line)
+        check(not any("Игровое поле" in u or "строка" in u for u in before_box),
+              "the question is read before anything of the window under it")
         key("Return", "Загружена сохраненная игра")
         key("Return", "Игровое поле", what="the message closes and the board is entered")
         settle()
 
         key("End", "строка 1, столбец 9")
+        key("space", "зачёркнута", what="a press on a crossed-out cell says so")
         key("ctrl+Home", "1")
+        key("ctrl+Home", "Начало поля", what="Ctrl+Home on the first cell says the edge")
+        settle()
+        # Orca's where-am-I, once and then twice (its detailed form): Orca
+        # answers, and the game picks nothing.
+        since = keys("KP_Enter", expected=("строка 1",), what="where am I")
+        settle(2)
+        keys("KP_Enter", "KP_Enter", expected=("строка 1",), what="where am I, twice")
+        settle(2)
+        key("F2", "Сделано ходов: 0, написано строк: 2, строк на поле: 2",
+            what="F2 says the state")
+        check(not was_heard(since, "Выбрана"), "where am I, once and twice, picks nothing")
+        keys("Insert+KP_Enter", "Insert+KP_Enter",
+             expected=("Сделано ходов: 0, написано строк: 2",),
+             what="Orca's status bar command reads the counters")
+        settle()
         since = key("space", "Выбрана 1, строка 1, столбец 1", what="a pick")
         settle()
         check(once(orca.said(since), "Выбрана 1"), "the pick is said once")
+        key("space", "уже выбрана", what="a second press on the pick says so")
         key("Down", "5")
-        key("space", "Не пара: 1 и 5", what="a pair refused")
+        key("Up", "1, выбрана", what="the cursor back on the pick hears it picked")
+        key("Down", "5")
+        key("F3", "1, выбрана", what="F3 goes to the pick")
+        key("Down", "5")
+        key("space", "Не пара: 1 и 5, не равны и не дают 10", what="a pair refused")
         settle()
 
         key("Up", "1")
@@ -273,6 +353,9 @@ def main():
         key("space", "Переписано цифр: 1, строка 1", what="a rewrite")
         settle()
         key("shift+Tab", "Игровое поле")
+        # Meanwhile another copy of the game adds a win to the records.
+        with open(records, "wb") as f:
+            f.write((FIRST_RECORD + "\r\n" + SECOND_RECORD + "\r\n").encode("cp1251"))
         key("ctrl+End", "3")
         key("space", "Выбрана 3, строка 1, столбец 3")
         key("Left", "3", "строка 1, столбец 2")
@@ -292,37 +375,79 @@ def main():
         settle(1)
         key("Return", "Игровое поле", what="the name is taken and the board is back")
         settle()
-        records = os.path.join(work, "Data", "champions.sav")
         text = open(records, "rb").read().decode("cp1251") if os.path.exists(records) else ""
         check(WINNER in text, "the records file holds the typed name")
 
-        # The records window from the menu, closed by Escape.
-        key("F10")
-        settle(0.5)
-        for _ in range(3):
-            key("Down")
-        key("Down", "Рекорды")
-        key("Return", "Рекорды", "List with 1 item", what="the records window opens with the focus")
-        key("Escape", "Тамбли 2.0 beta", what="Escape closes the records window")
+        # The records window with three entries: the count and the newest,
+        # then every entry by the arrows, Home and End.
+        menu_item(4, "Рекорды")
+        key("Return", "Записей: 3", WINNER, what="the records window reads its count and the newest")
+        key("Up", SECOND_RECORD[:16], what="↑ reads the entry before")
+        key("Home", FIRST_RECORD[:16], what="Home reads the first entry")
+        key("Up", FIRST_RECORD[:16], what="↑ on the first entry reads it again")
+        key("End", WINNER, what="End reads the last entry")
+        key("Escape", "Тамбли 2.0 beta", "строка",
+            what="Escape closes the records window, and the board's cell is read")
         settle()
         # About: the third menu's second item. A menu opened by an arrow
         # comes up with its first item highlighted; its title is said, then
         # the item, each once.
         key("F10", "Игра", what="F10 names the first menu")
         settle(0.5)
-        since = key("Right", "Опции", "Звук", what="→ names «Опции», then its first item")
+        since = key("Right", "Опции", "Звук", "отмечено",
+                    what="→ names «Опции», then its first item and its check mark")
         settle()
         check(once(orca.said(since), "Опции"), "the title «Опции» is said once")
         since = key("Right", "Help", "Справка", what="→ names «Help», then its first item")
         settle()
         check(once(orca.said(since), "Help"), "the title «Help» is said once")
         key("Down", "About")
-        key("Return", "О программе", "ОК push button",
-            what="the About window opens with the focus")
-        key("Escape", "Тамбли 2.0 beta", what="Escape closes the About window")
+        since = key("Return", "О программе", "ОК push button",
+                    what="the About window opens with the focus")
+        check(all(was_heard(since, text) for text in ("Тамбли", "Версия: 2.0 beta", "Разработка")),
+              "the About window reads its texts")
+        key("Escape", "Тамбли 2.0 beta", "строка",
+            what="Escape closes the About window, and the board's cell is read")
         visible = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Рекорды|О программе"],
                                  env=env, capture_output=True, text=True).stdout.split()
         check(visible == [], "neither window is left open")
+        settle()
+
+        # A full board without a move: a pair of equal digits that are not
+        # neighbours is refused with its reason, the rewrite loses, and after
+        # the loss box the keys are on the board.
+        with open(os.path.join(work, "Data", "digigts.sav"), "wb") as f:
+            f.write(FULL_BOARD)
+        menu_item(3, "Загрузить")
+        key("Return", "Вы действительно хотите загрузить сохраненную игру")
+        key("Return", "Загружена сохраненная игра")
+        key("Return", "Игровое поле", what="the message closes and the board is entered")
+        settle()
+        key("ctrl+Home", "1")
+        key("space", "Выбрана 1")
+        for _ in range(3):
+            key("Right")
+        key("Right", "строка 1, столбец 5")
+        key("space", "Не пара: 1 и 1, не соседи", what="equal digits apart are refused: not neighbours")
+        settle()
+        key("Tab", "Переписать")
+        key("space", "Увы, но вы проиграли", what="the rewrite of a full board loses")
+        settle()
+        key("Return")
+        settle()
+        key("Right", "строка 1, столбец 6", what="after the loss box an arrow reads a cell")
+        settle()
+
+        # The game closes through the menu; its question is read in Russian
+        # letters, and Escape leaves without saving.
+        menu_item(5, "Выход")
+        key("Return", "Хотите сохранить игру", what="the closing question in Russian letters")
+        key("Escape")
+        try:
+            app.wait(30)
+        except subprocess.TimeoutExpired:
+            pass
+        check(app.poll() is not None, "the game has closed")
     finally:
         for process in (app, orca, wm):
             if process is None:

@@ -3,7 +3,8 @@
 reader follows it. The built game runs on its own Xvfb inside a private D-Bus
 session with the accessibility bus; the test finds the board through AT-SPI,
 reads the cells of a line, presses real keys with the X server (xdotool) and
-hears the focus move from cell to cell. It plays a pair, takes it back, saves
+hears the focus move from cell to cell; the pick reads as picked and the status
+bar gives the counters. It plays a pair, takes it back, saves
 through F10 and the arrows, loads a prepared game through the menu, and wins
 it with the hint, a pair, a rewrite and a last pair, typing the winner's name;
 last it loads a full board that has no move left, and the rewrite loses.
@@ -49,6 +50,7 @@ TEXTS = {
         "moves1": "Ходов: 1", "rewrite": "Переписать", "undo": "Отмена",
         "menus": ["Игра", "Опции", "Help"], "saved": "Игра сохранена!", "load": "загрузить",
         "hint": "Еще есть 1 ход", "won": "выиграли", "prompt": "Введите Ваше имя",
+        "picked9": "9, выбрана", "counters1": "Сделано ходов: 1, написано строк: 3",
         "buttons": {"ОК", "Отмена"}, "lost": "Увы, но вы проиграли",
     },
     "en": {
@@ -57,6 +59,7 @@ TEXTS = {
         "moves1": "Moves: 1", "rewrite": "Rewrite", "undo": "Undo",
         "menus": ["Game", "Options", "Help"], "saved": "Game saved!", "load": "load the saved",
         "hint": "1 move left", "won": "you won", "prompt": "enter your name",
+        "picked9": "9, picked", "counters1": "Moves made: 1, lines written: 3",
         "buttons": {"OK", "Cancel"}, "lost": "Sorry, you lost",
     },
 }
@@ -236,13 +239,20 @@ def main():
         keys.press("ctrl+End")
         check(reader.wait_for_focus("9"), "Ctrl+End: the last digit, «9»")
 
+        # The pick is read as picked.
+        keys.press("space", pause=0.2)
+        check(line_names(board, 3)[8] == t["picked9"], "the picked cell reads «%s»" % t["picked9"])
+
         # A pair from the keyboard: 1 and 9 at the end of line 3.
-        keys.press("space", "Left", "Return", pause=0.2)
+        keys.press("Left", "Return", pause=0.2)
         reader.pump(1.0)  # the blink
         check(line_names(board, 3)[7:] == [t["crossed"], t["crossed"]],
               "the pair reads «%s» after Space and Enter" % t["crossed"])
         moves = reader.find(app, lambda a: a.name == t["moves1"])
         check(moves is not None, "the moves counter reads «%s»" % t["moves1"])
+        bar = reader.find(app, lambda a: a.getRoleName() == "status bar")
+        check(bar is not None and bar.name == t["counters1"],
+              "the status bar is one, named «%s»" % t["counters1"])
         for menu in t["menus"]:
             found = reader.find(app, lambda a: a.getRoleName() in ("menu", "menu item")
                                 and a.name == menu, seconds=2)

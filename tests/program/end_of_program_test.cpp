@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QMetaMethod>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -93,7 +93,9 @@ TEST_P(UnwritableRecordsTest, ExitWithTheRecordsWindowOpen) {
     TForm1& form1 = game.form;
     TForm3 form3(game.paths, recordBoxes, &form1);
     QObject::connect(&form1, &TForm1::ShowRecordsRequested, &form3, &TForm3::ShowRecords);
-    Find<QListWidget>(form3, "ListBox1")->addItem(kEntry);
+    QAbstractItemModel* list = Find<QListView>(form3, "ListBox1")->model();
+    ASSERT_TRUE(list->insertRow(list->rowCount()));
+    ASSERT_TRUE(list->setData(list->index(list->rowCount() - 1, 0), kEntry));
     // A directory in the file's place is already reported as unreadable.
     const qsizetype atStart = recordErrors.size();
 

@@ -7,8 +7,10 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -18,7 +20,9 @@
 #include "storage/app_paths.h"
 #include "storage/file_io.h"
 #include "storage/file_lock.h"
+#include "storage/records_file.h"
 #include "storage/saved_game_file.h"
+#include "storage/settings_file.h"
 #include "test_files.h"
 #include "tests/support/other_process.h"
 #include "tests/support/other_user.h"
@@ -287,6 +291,71 @@ INSTANTIATE_TEST_SUITE_P(
                       // The lock doing its work: another copy of the player's holds it.
                       LockCase{"OursAloneHeldByAnotherCopy", LockCase::OursAlone, false, true}),
     test::CaseName());
+
+// Reading follows links by the same rule as writing: another user's link in a
+// folder open to all is not followed to whatever it names.
+TEST_F(OtherUsersPlacesTest, ALinkAnotherUserPlacedIsNotReadThrough) {
+    const QString shared = Folder(QStringLiteral("shared"), 01777, false);
+    const QString ini = Path(QStringLiteral("planted.ini"));
+    test::WriteBytes(ini, "[Size]\r\nWidth=999\r\n");
+    const QString settings = shared + QStringLiteral("/kelvor.ini");
+    const QString records = shared + QStringLiteral("/champions.sav");
+    ASSERT_TRUE(AsNobody([&] {
+        return symlink(Bytes(ini), Bytes(settings)) == 0 &&
+               symlink(Bytes(ini), Bytes(records)) == 0;
+    }));
+    EXPECT_EQ(ReadSettings(settings).Width, Settings{}.Width);
+    QStringList entries;
+    QString error;
+    EXPECT_FALSE(ReadRecordsFile(records, &entries, &error));
+    EXPECT_TRUE(error.contains(u'«' + records + u'»') && error.contains(u'«' + shared + u'»'))
+        << error.toStdString();
+}
+
+// Another user who may write into a folder above the player's (a group folder
+// without the sticky bit) swaps the player's folder for a link to a folder of
+// his own, again and again, while the player saves. Each save goes into the
+// player's folder or fails; none lands in the other user's folder, and none
+// leaves a temporary file behind.
+TEST_F(OtherUsersPlacesTest, AFolderSwappedAboveTheSavesTakesNoneOfThemAway) {
+    const QString shared = Folder(QStringLiteral("shared"), 0777, false);
+    const QString theirs = Folder(QStringLiteral("theirs"), 0777, true);
+    const QString player = Folder(QStringLiteral("shared/player"), 0755, false);
+    const QString aside = shared + QStringLiteral("/aside");
+    const pid_t swapper = fork();
+    ASSERT_GE(swapper, 0);
+    if (swapper == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(NobodyGroupId()) != 0 || setuid(NobodyId()) != 0)
+            _exit(1);
+        for (;;) {
+            rename(Bytes(player), Bytes(aside));
+            symlink(Bytes(theirs), Bytes(player));
+            unlink(Bytes(player));
+            rename(Bytes(aside), Bytes(player));
+        }
+    }
+    BoardSnapshot game;
+    game.lines.assign(1, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    int written = 0;
+    for (int save = 0; save < 2000; ++save) {
+        QString error;
+        if (WriteSavedGameFile(player + QStringLiteral("/digigts.sav"), game, &error)) ++written;
+    }
+    kill(swapper, SIGKILL);
+    waitpid(swapper, nullptr, 0);
+    // The player's folder back under its name, wherever the swap stopped.
+    struct stat info {};
+    if (lstat(Bytes(player), &info) == 0 && S_ISLNK(info.st_mode)) unlink(Bytes(player));
+    if (lstat(Bytes(aside), &info) == 0) {
+        ASSERT_EQ(rename(Bytes(aside), Bytes(player)), 0);
+    }
+
+    EXPECT_GT(written, 0);
+    EXPECT_EQ(test::Entries(theirs), QStringList());
+    EXPECT_EQ(test::Entries(player), QStringList{QStringLiteral("digigts.sav")});
+    EXPECT_EQ(test::ReadBytes(player + QStringLiteral("/digigts.sav")), FormatSavedGame(game));
+    EXPECT_EQ(test::Entries(shared), QStringList{QStringLiteral("player")});
+}
 
 }  // namespace
 }  // namespace tambly

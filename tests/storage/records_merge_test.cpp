@@ -15,6 +15,7 @@
 #include "storage/file_lock.h"
 #include "storage/records_file.h"
 #include "test_files.h"
+#include "tests/support/other_process.h"
 
 namespace tambly {
 namespace {
@@ -62,7 +63,8 @@ TEST_F(RecordsMergeTest, KeepsWhatAnotherCopyWroteSinceTheRead) {
 
     QStringList written;
     QString error;
-    ASSERT_TRUE(WriteRecordsMerged(Path(), lastRead, {"old", "my win"}, &written, &error));
+    ASSERT_EQ(WriteRecordsMerged(Path(), lastRead, {"old", "my win"}, &written, &error),
+              RecordsWrite::Written);
     const QStringList expected{"old", "other's win", "my win"};
     EXPECT_EQ(written, expected);
     EXPECT_EQ(Read(), expected);
@@ -107,7 +109,9 @@ TEST_P(TwoWritersTest, LoseNoWin) {
             QStringList list = lastRead;
             list.append(QStringLiteral("copy %1 win %2").arg(copy).arg(win));
             QStringList written;
-            if (!WriteRecordsMerged(path, lastRead, list, &written, nullptr)) _exit(2);
+            if (WriteRecordsMerged(path, lastRead, list, &written, nullptr) !=
+                RecordsWrite::Written)
+                _exit(2);
             lastRead = written;
         }
         _exit(0);
@@ -137,6 +141,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, TwoWritersTest,
                          ::testing::Values(WritersCase{"OneFile", false},
                                            WritersCase{"TwoFoldersLinkedToOneFile", true}),
                          test::CaseName());
+
+// Another copy that holds the lock past the wait (stopped, swapped out) may
+// still write what it read before: nothing is written under it, and the same
+// write, tried again once it lets go, keeps both wins.
+TEST_F(RecordsMergeTest, AWriteWaitsForAHolderThatKeepsTheLock) {
+    test::WriteBytes(Path(), "old\r\n");
+    const QStringList lastRead = Read();
+    QStringList written;
+    {
+        testing::OtherProcess holder([lock = Path() + QStringLiteral(".lock")] {
+            static FileLock held(lock);  // kept until the process ends
+            return held.Take(0) == FileLock::Outcome::Taken;
+        });
+        ASSERT_TRUE(holder.holding());
+        EXPECT_EQ(WriteRecordsMerged(Path(), lastRead, {"old", "my win"}, &written, nullptr, 100),
+                  RecordsWrite::Busy);
+        EXPECT_EQ(Read(), QStringList{"old"});
+        test::WriteBytes(Path(), "old\r\nother's win\r\n");  // the holder's own write
+    }
+    ASSERT_EQ(WriteRecordsMerged(Path(), lastRead, {"old", "my win"}, &written, nullptr),
+              RecordsWrite::Written);
+    const QStringList expected{"old", "other's win", "my win"};
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(Read(), expected);
+}
 
 // A lock file that a copy killed during a write left behind goes at the end of
 // the program, unless another copy holds it then.

@@ -19,6 +19,7 @@
 #include "tests/game/board_text.h"
 #include "tests/support/fake_audio.h"
 #include "tests/support/fake_dialogs.h"
+#include "tests/support/fake_reader.h"
 #include "tests/support/find_control.h"
 #include "ui/game_session.h"
 
@@ -35,7 +36,7 @@ class SpokenChangesTest : public ::testing::Test {
             QFile f(dir_.filePath(QStringLiteral("Data/Sound/%1.wav").arg(QLatin1String(cue))));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         }
-        session.SetReaderListening([this] { return listening; });
+        session.SetReaderPresence(reader);
         session.SetUpBoard();
     }
 
@@ -79,8 +80,8 @@ class SpokenChangesTest : public ::testing::Test {
     testing::RecordingOutput audio{&played};
     testing::DialogLog log;
     testing::FakeDialogs dialogs{log};
+    testing::FakeReader reader;  // a screen reader is there unless turned off
     GameSession session{paths, audio, dialogs};
-    bool listening = true;  // whether a screen reader is there
     QSignalSpy spoken{&session, &GameSession::Spoken};
 };
 
@@ -100,7 +101,7 @@ TEST_F(SpokenChangesTest, EveryChangeIsSaidOnceRightAfterItsCommand) {
     const std::vector<Step> steps{
         {"a pick", click(1, 1), {"Выбрана 1, строка 1, столбец 1"}},
         {"a second click on the pick", click(1, 1), {}},
-        {"a pair refused", click(1, 2), {"Не пара: 1 и 2"}},
+        {"a pair refused", click(1, 2), {"Не пара: 1 и 2, не равны и не дают 10"}},
         {"its blink ends", [](SpokenChangesTest& t) { t.RunAnimations(); }, {}},
         {"a pick again", click(1, 1), {"Выбрана 1, строка 1, столбец 1"}},
         {"a pair crossed out", click(2, 1), {"Зачёркнуты 1 и 9. Ходов: 1"}},
@@ -153,13 +154,87 @@ TEST_F(SpokenChangesTest, TheWinAndTheLossLeaveTheWordsToTheirBoxes) {
     EXPECT_EQ(played, (QStringList{QStringLiteral("Win"), QStringLiteral("Game_over")}));
 }
 
+// A refused pair says what is wrong with it: the place, the digits, or both.
+TEST_F(SpokenChangesTest, ARefusedPairSaysWhy) {
+    struct Case {
+        const char* board;
+        int secondColumn;
+        const char* said;
+    };
+    for (const Case& c : {
+             Case{"12134....\n", 3, "Не пара: 1 и 1, не соседи"},
+             Case{"12134....\n", 2, "Не пара: 1 и 2, не равны и не дают 10"},
+             Case{"12134....\n", 5, "Не пара: 1 и 4, не соседи, не равны и не дают 10"},
+         }) {
+        SCOPED_TRACE(c.said);
+        Board(c.board);
+        Click(1, 1);
+        Click(c.secondColumn, 1);
+        const std::vector<std::string> said = Said();
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(said.back(), c.said);
+        RunAnimations();
+    }
+}
+
+// The keys: a step the board's edge stops and a press that does nothing
+// each say why; one key says the game's state, another goes to the pick.
+TEST_F(SpokenChangesTest, EveryKeyThatChangesNothingSaysWhy) {
+    // Line 1: 1 9, the rest crossed out; line 2: 2 3 4 5, two crossed out,
+    // three not written yet.
+    Board("19.......\n2345.....\n", {6, 2});
+    const auto step = [](CursorStep s) {
+        return [s](SpokenChangesTest& t) { t.session.MoveCursor(s, 1); };
+    };
+    const auto press = [](SpokenChangesTest& t) { t.session.PressAtCursor(); };
+    const auto toPick = [](SpokenChangesTest& t) { t.session.MoveCursorToPick(); };
+    const std::vector<Step> steps{
+        {"F3 with nothing picked", toPick, {"Ничего не выбрано"}},
+        {"Ctrl+Home on the first cell", step(CursorStep::First), {"Начало поля"}},
+        {"← on the first cell", step(CursorStep::Left), {"Начало поля"}},
+        {"↑ on line 1", step(CursorStep::Up), {"Первая строка"}},
+        {"Page Up on line 1", step(CursorStep::PageUp), {"Первая строка"}},
+        {"Home on the line's first cell", step(CursorStep::LineStart), {"Начало строки"}},
+        {"a press picks", press, {"Выбрана 1, строка 1, столбец 1"}},
+        {"a press on the pick", press, {"уже выбрана"}},
+        {"F2",
+         [](SpokenChangesTest& t) { t.session.SayState(); },
+         {"Сделано ходов: 0, написано строк: 3, строк на поле: 2. Выбрана 1, строка 1, "
+          "столбец 1"}},
+        {"End", step(CursorStep::LineEnd), {}},
+        {"End on the line's last cell", step(CursorStep::LineEnd), {"Конец строки"}},
+        {"a press on a crossed-out cell", press, {"зачёркнута"}},
+        {"↓", step(CursorStep::Down), {}},
+        {"↓ on the last line", step(CursorStep::Down), {"Последняя строка"}},
+        {"Page Down on the last line", step(CursorStep::PageDown), {"Последняя строка"}},
+        {"a press on a cell not written yet", press, {"пусто"}},
+        {"→ on the board's last cell", step(CursorStep::Right), {"Конец поля"}},
+        {"F3 goes to the pick", toPick, {}},
+        {"F3 on the pick", toPick, {"Выбрана 1, строка 1, столбец 1"}},
+        {"Ctrl+End", step(CursorStep::LastDigit), {}},
+        {"Ctrl+End on the last digit", step(CursorStep::LastDigit), {"Последняя цифра"}},
+    };
+    for (const Step& s : steps) {
+        s.act(*this);
+        EXPECT_EQ(Said(), s.said) << s.what;
+    }
+    EXPECT_EQ(session.Cursor(), (TPoint{4, 2}));
+    EXPECT_EQ(session.Rules().FirstPick, (TPoint{1, 1})) << "no idle press changed the pick";
+}
+
 TEST_F(SpokenChangesTest, NothingIsSaidWhileNoScreenReaderListens) {
-    listening = false;
+    reader.listening = false;
     Click(8, 3);
     Click(9, 3);
     RunAnimations();
     session.UndoRequested();
     session.RewriteRequested();
+    session.SayState();
+    session.MoveCursorToPick();
+    session.MoveCursor(CursorStep::First, 1);
+    session.MoveCursor(CursorStep::First, 1);
+    session.PressAtCursor();
+    session.PressAtCursor();
     EXPECT_EQ(spoken.size(), 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -87,6 +88,22 @@ TEST(AboutFormTest, PictureIsShownUnscaledAndClipped) {
     EXPECT_FALSE(Find<QLabel>(form, "Image1")->hasScaledContents());
     EXPECT_TRUE(Find<QLabel>(form, "Image1")->alignment() & Qt::AlignLeft);
     EXPECT_TRUE(Find<QLabel>(form, "Image1")->alignment() & Qt::AlignTop);
+}
+
+// The button has the focus as the window opens, and the picture, named by
+// all the texts, labels it: a screen reader reads them with it.
+TEST(AboutFormTest, TheTextsLabelTheButton) {
+    TForm4 form;
+    QAccessibleInterface* button =
+        QAccessible::queryAccessibleInterface(Find<QPushButton>(form, "Button1"));
+    ASSERT_NE(button, nullptr);
+    const auto labels = button->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    const QString read = labels.constFirst().first->text(QAccessible::Name);
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(read.contains(Find<QLabel>(form, name)->text())) << read.toStdString();
+    }
 }
 
 TEST(AboutFormTest, ButtonIsFirstInTabOrder) {

@@ -5,6 +5,8 @@
 #include "windows/main_window.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
@@ -310,6 +312,19 @@ TEST_F(MainWindowTest, SettingsAreReadAtSetUpAndWrittenAtTheEnd) {
     EXPECT_EQ(form->pos(), QPoint(10, 10));
     EXPECT_FALSE(Control<QAction>("Sound1")->isChecked());
     EXPECT_TRUE(Control<QAction>("Showlogo1")->isChecked());
+}
+
+// A FIFO at the settings' name has no writer: the window does not wait for
+// one and takes the defaults, as for any settings file it cannot read.
+TEST_F(MainWindowTest, AFifoAtTheSettingsNameGivesTheDefaultsWithoutWaiting) {
+    form->resize(400, 600);
+    Control<QAction>("Sound1")->setChecked(false);
+    const QByteArray ini = QFile::encodeName(dir.filePath(QStringLiteral("kelvor.ini")));
+    unlink(ini.constData());
+    ASSERT_EQ(mkfifo(ini.constData(), 0600), 0);
+    form->New1Click();
+    EXPECT_EQ(form->size(), QSize(352, 617));
+    EXPECT_TRUE(Control<QAction>("Sound1")->isChecked());
 }
 
 }  // namespace

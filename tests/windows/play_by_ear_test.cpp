@@ -16,9 +16,13 @@
 #include <vector>
 
 #include "game/board_snapshot.h"
+#include "tests/game/board_text.h"
 #include "tests/support/fake_audio.h"
+#include "tests/support/fake_reader.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/test_language.h"
 #include "ui/board_view.h"
+#include "ui/game_texts.h"
 #include "ui/spoken_notice.h"
 
 namespace tambly {
@@ -27,6 +31,7 @@ namespace {
 class PlayByEarTest : public testing::MainWindowFixture {
   protected:
     QStringList played;
+    testing::FakeReader reader;
 
     void SetUp() override {
         MakeWindow(std::make_unique<testing::RecordingOutput>(&played),
@@ -43,6 +48,22 @@ class PlayByEarTest : public testing::MainWindowFixture {
     void WaitForQuietBoard() {
         EXPECT_TRUE(
             QTest::qWaitFor([this] { return !Rules().BlinkRunning && !Rules().SlideRunning; }));
+    }
+    // The texts of the notices on show.
+    QStringList Shown() const {
+        QStringList texts;
+        for (SpokenNotice* notice : form->findChildren<SpokenNotice*>())
+            if (notice->isVisible()) texts << notice->Text();
+        return texts;
+    }
+    void HideNotices() {
+        for (SpokenNotice* notice : form->findChildren<SpokenNotice*>()) notice->hide();
+    }
+    // What a screen reader finds on the board's cell.
+    QString CellName(TPoint cell) const {
+        QAccessibleInterface* board = QAccessible::queryAccessibleInterface(Board());
+        QAccessibleTableInterface* table = board->tableInterface();
+        return table->cellAt(cell.Y - 1, cell.X - 1)->text(QAccessible::Name);
     }
 };
 
@@ -68,7 +89,7 @@ TEST_F(PlayByEarTest, AChangeIsShownToAScreenReaderAsANotificationAndOnlyThen) {
     Session().UndoRequested();
 
     // A screen reader comes.
-    Session().SetReaderListening([] { return true; });
+    Session().SetReaderPresence(reader);
     Press(Qt::Key_Space);
     SpokenNotice* pick = showing(QStringLiteral("Выбрана 1, строка 3, столбец 8"));
     EXPECT_NE(pick, nullptr);
@@ -192,7 +213,8 @@ TEST_F(PlayByEarTest, AnArrowToTheNextMenuSaysItsTitle) {
     };
     for (const bool listening : {false, true}) {
         SCOPED_TRACE(listening ? "a screen reader listens" : "no screen reader");
-        Session().SetReaderListening([listening] { return listening; });
+        reader.listening = listening;
+        Session().SetReaderPresence(reader);
         for (SpokenNotice* notice : form->findChildren<SpokenNotice*>()) notice->hide();
 
         Press(Qt::Key_F10);
@@ -213,6 +235,144 @@ TEST_F(PlayByEarTest, AnArrowToTheNextMenuSaysItsTitle) {
         QTest::keyClick(game, Qt::Key_Escape);
         QTest::keyClick(bar, Qt::Key_Escape);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !game->isVisible() && !bar->hasFocus(); }));
+    }
+}
+
+// The keypad is the screen reader's (where am I, its review keys): while one
+// listens, a keypad key that reaches the board, late, neither picks nor moves.
+// Without a reader the keypad plays as it always has.
+TEST_F(PlayByEarTest, TheKeypadActsOnTheBoardOnlyWhileNoScreenReaderListens) {
+    ASSERT_EQ(Session().Cursor(), (TPoint{1, 1}));
+    Press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Rules().FirstPick, (TPoint{1, 1})) << "keypad Enter presses without a reader";
+    Rules().FirstPick = kNoPick;
+    Press(Qt::Key_Down, Qt::KeypadModifier);
+    EXPECT_EQ(Session().Cursor(), (TPoint{1, 2}));
+
+    Session().SetReaderPresence(reader);
+    for (const Qt::Key key : {Qt::Key_Enter, Qt::Key_Up, Qt::Key_Home, Qt::Key_PageDown}) {
+        SCOPED_TRACE(key);
+        Press(key, Qt::KeypadModifier);
+        EXPECT_EQ(Rules().FirstPick, kNoPick);
+        EXPECT_EQ(Session().Cursor(), (TPoint{1, 2}));
+    }
+    // The board's own keys still play.
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Rules().FirstPick, (TPoint{1, 1}));
+}
+
+// F2 says the game's state and F3 brings the cursor to the pick, which a
+// screen reader finds named as picked; in Russian and in English.
+TEST_F(PlayByEarTest, TheStateAndThePickAreThereForTheAsking) {
+    Session().SetReaderPresence(reader);
+    struct Case {
+        std::string language;
+        QString state;
+        QString picked;
+    };
+    for (const Case& c :
+         {Case{"ru",
+               QStringLiteral("Сделано ходов: 0, написано строк: 3, строк на поле: 3. "
+                              "Выбрана 9, строка 1, столбец 9"),
+               QStringLiteral("9, выбрана")},
+          Case{"en",
+               QStringLiteral("Moves made: 0, lines written: 3, lines on the board: 3. "
+                              "Picked 9, line 1, column 9"),
+               QStringLiteral("9, picked")}}) {
+        SCOPED_TRACE(c.language);
+        const testing::Language language(c.language);
+        Press(Qt::Key_End);
+        Press(Qt::Key_Space);
+        Press(Qt::Key_Home, Qt::ControlModifier);
+        HideNotices();
+        Press(Qt::Key_F2);
+        EXPECT_EQ(Shown(), QStringList{c.state});
+        EXPECT_EQ(CellName({9, 1}), c.picked);
+        EXPECT_EQ(CellName({8, 1}), QStringLiteral("8"));
+        Press(Qt::Key_F3);
+        EXPECT_EQ(Session().Cursor(), (TPoint{9, 1}));
+        Rules().FirstPick = kNoPick;
+        EXPECT_EQ(CellName({9, 1}), QStringLiteral("9"));
+    }
+}
+
+// The status bar is one to a screen reader, and its name carries the
+// counters, so the reader's command for the status bar speaks them.
+TEST_F(PlayByEarTest, TheStatusBarGivesTheCounters) {
+    QAccessibleInterface* bar =
+        QAccessible::queryAccessibleInterface(Control<QWidget>("StatusBar1"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->role(), QAccessible::StatusBar);
+    EXPECT_EQ(bar->text(QAccessible::Name), QStringLiteral("Сделано ходов: 0, написано строк: 3"));
+    Press(Qt::Key_End, Qt::ControlModifier);
+    Press(Qt::Key_Space);
+    Press(Qt::Key_Left);
+    Press(Qt::Key_Space);
+    WaitForQuietBoard();
+    EXPECT_EQ(bar->text(QAccessible::Name), QStringLiteral("Сделано ходов: 1, написано строк: 3"));
+}
+
+// A box closes and the keys are on the board, even when the control that had
+// them before the box is off now: the loss turns off the rewrite button.
+TEST_F(PlayByEarTest, TheKeysAreBackOnTheBoardAfterTheLossBox) {
+    // A full board whose rewrite cannot fit.
+    std::string full;
+    for (int line = 0; line < kLines; ++line) {
+        for (int column = 0; column < kColumns; ++column)
+            full += static_cast<char>('1' + (line * kColumns + column) % 4);
+        full += '\n';
+    }
+    testing::SetBoard(Rules(), full);
+    Rules().RefreshBoard();
+    QWidget* rewrite = Control<QWidget>("SpeedButton1");
+    rewrite->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), rewrite);
+    Press(Qt::Key_Space);
+    ASSERT_EQ(dialogs.infos, QStringList{GameTexts::LossText()});
+    EXPECT_EQ(QApplication::focusWidget(), Board());
+}
+
+// A menu item with a check mark says the mark after its name.
+TEST_F(PlayByEarTest, ACheckMarkIsSaidWithItsItem) {
+    QMenu* options = form->menuBar()->actions().at(1)->menu();
+    ASSERT_NE(options, nullptr);
+    QAction* sound = options->actions().constFirst();
+    ASSERT_TRUE(sound->isChecked());
+    Session().SetReaderPresence(reader);
+    for (const bool checked : {true, false}) {
+        SCOPED_TRACE(checked);
+        sound->setChecked(checked);
+        HideNotices();
+        sound->hover();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Shown(), QStringList{checked ? QStringLiteral("отмечено")
+                                               : QStringLiteral("не отмечено")});
+    }
+    sound->setChecked(true);
+}
+
+// Tab passes the undo button by while it is off, and says so to a listener.
+TEST_F(PlayByEarTest, TabPastTheUndoButtonWhileItIsOffSaysSo) {
+    ASSERT_FALSE(Control<QWidget>("SpeedButton2")->isEnabled());
+    Session().SetReaderPresence(reader);
+    for (const bool listening : {false, true}) {
+        SCOPED_TRACE(listening);
+        reader.listening = listening;
+        const QStringList said =
+            listening ? QStringList{QStringLiteral("«Отмена» недоступна")} : QStringList{};
+        HideNotices();
+        Press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), Control<QWidget>("SpeedButton1"));
+        EXPECT_EQ(Shown(), QStringList{}) << "the board to the rewrite button passes nothing";
+        Press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), Board());
+        EXPECT_EQ(Shown(), said);
+        HideNotices();
+        Press(Qt::Key_Backtab);
+        ASSERT_EQ(QApplication::focusWidget(), Control<QWidget>("SpeedButton1"));
+        EXPECT_EQ(Shown(), said);
+        Board()->setFocus(Qt::TabFocusReason);
     }
 }
 

@@ -6,7 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QListWidget>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,7 +37,7 @@ TEST_P(RecordsNewestTest, ShowsTheNewEntry) {
     testing::DialogLog log;
     testing::FakeDialogs boxes(log);
     TForm3 form(paths, boxes);
-    auto* list = form.findChild<QListWidget*>(QStringLiteral("ListBox1"));
+    auto* list = form.findChild<QListView*>(QStringLiteral("ListBox1"));
     ASSERT_NE(list, nullptr);
     const auto open = [&] {
         form.ShowRecords();
@@ -50,12 +50,12 @@ TEST_P(RecordsNewestTest, ShowsTheNewEntry) {
     if (GetParam() != Opened::BeforeTheWin) open();
     QCoreApplication::processEvents();
 
-    ASSERT_EQ(list->count(), 41);
-    QListWidgetItem* newest = list->item(40);
-    EXPECT_EQ(newest->text(), entry);
-    EXPECT_EQ(list->currentItem(), newest);
-    EXPECT_TRUE(newest->isSelected());
-    const QRect line = list->visualItemRect(newest);
+    ASSERT_EQ(list->model()->rowCount(), 41);
+    const QModelIndex newest = list->model()->index(40, 0);
+    EXPECT_EQ(newest.data().toString(), entry);
+    EXPECT_EQ(list->currentIndex(), newest);
+    EXPECT_TRUE(list->selectionModel()->isSelected(newest));
+    const QRect line = list->visualRect(newest);
     EXPECT_TRUE(list->viewport()->rect().contains(line))
         << "the new entry at y " << line.y() << " in a list " << list->viewport()->height()
         << " high";

@@ -12,11 +12,11 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 #include "tests/support/find_control.h"
 #include "tests/support/game_window.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/test_language.h"
 #include "ui/board_view.h"
 #include "ui/game_texts.h"
 #include "ui/interface_font.h"
@@ -25,19 +25,7 @@
 namespace tambly {
 namespace {
 
-// The language a test runs in: "ru" has no catalogue (the sources' texts).
-class Language {
-  public:
-    explicit Language(const std::string& language) {
-        if (language == "ru") return;
-        EXPECT_TRUE(catalogue_.load(QString::fromStdString(":/i18n/tambly_" + language + ".qm")));
-        QCoreApplication::installTranslator(&catalogue_);
-    }
-    ~Language() { QCoreApplication::removeTranslator(&catalogue_); }
-
-  private:
-    QTranslator catalogue_;
-};
+using testing::Language;
 
 class TextFitTest : public testing::MainWindowFixture,
                     public ::testing::WithParamInterface<std::string> {
