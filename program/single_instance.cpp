@@ -1,6 +1,8 @@
 #include "program/single_instance.h"
 
+#include <limits.h>
 #include <poll.h>
+#include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -9,7 +11,6 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QThread>
@@ -19,6 +20,7 @@
 #include <cstring>
 
 #include "storage/app_paths.h"
+#include "storage/path_bytes.h"
 
 namespace tambly {
 
@@ -31,15 +33,15 @@ constexpr char kAnswer[] = "ok\n";
 // A folder for the socket that nobody but this user can enter or plant things in.
 bool PrivateFolderOfOurOwn(const QString& path) {
     struct stat info {};
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+    return ::lstat(PathBytes(path).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
            info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
 }
 
 QString SocketFolder() {
-    const QString runtime = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
+    const QString runtime = PathFromBytes(qgetenv("XDG_RUNTIME_DIR"));
     if (!runtime.isEmpty() && PrivateFolderOfOurOwn(runtime)) return runtime;
     const QString own = QDir::tempPath() + QStringLiteral("/tambly-%1").arg(::geteuid());
-    ::mkdir(QFile::encodeName(own).constData(), 0700);
+    ::mkdir(PathBytes(own).constData(), 0700);
     return PrivateFolderOfOurOwn(own) ? own : QString();
 }
 
@@ -47,10 +49,10 @@ QString SocketFolder() {
 QString SocketPath(const QString& dataFolder) {
     const QString folder = SocketFolder();
     if (folder.isEmpty()) return {};
-    const QString canonical = QFileInfo(dataFolder).canonicalFilePath();
+    char canonical[PATH_MAX];
+    if (::realpath(PathBytes(dataFolder).constData(), canonical) == nullptr) return {};
     const QByteArray hash = QCryptographicHash::hash(
-        QFile::encodeName(canonical) + '\0' + QByteArray::number(::geteuid()),
-        QCryptographicHash::Sha256);
+        QByteArray(canonical) + '\0' + QByteArray::number(::geteuid()), QCryptographicHash::Sha256);
     return folder + QStringLiteral("/tambly-") + QString::fromLatin1(hash.toHex().left(16));
 }
 
@@ -63,7 +65,7 @@ bool PeerIsThisUser(int socket) {
 
 // The socket's address; false when the path is too long for one.
 bool Address(const QString& path, sockaddr_un* address) {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = PathBytes(path);
     if (name.size() >= static_cast<qsizetype>(sizeof address->sun_path)) return false;
     *address = {};
     address->sun_family = AF_UNIX;
@@ -142,11 +144,14 @@ SingleInstance::SingleInstance(QString dataFolder, QObject* parent)
 SingleInstance::~SingleInstance() {
     if (listening_ < 0) return;
     ::close(listening_);
-    ::unlink(QFile::encodeName(socketPath_).constData());
+    ::unlink(PathBytes(socketPath_).constData());
 }
 
 SingleInstance::Start SingleInstance::Claim() {
-    if (dataFolder_.isEmpty() || !QFileInfo(dataFolder_).isDir()) return Start::Alone;
+    struct stat folder {};
+    if (dataFolder_.isEmpty() || ::stat(PathBytes(dataFolder_).constData(), &folder) != 0 ||
+        !S_ISDIR(folder.st_mode))
+        return Start::Alone;
     socketPath_ = SocketPath(dataFolder_);
     switch (lock_.Take(0)) {
         case FileLock::Outcome::Taken:
@@ -231,7 +236,11 @@ SingleInstance::Answer SingleInstance::AskTheRunningCopy() {
 QString DataFolder(const AppPaths& paths) {
     const QString records = paths.File(GameFile::Records);
     if (records.isEmpty() || !paths.MakeFolderFor(GameFile::Records, nullptr)) return {};
-    return QFileInfo(records).absolutePath();
+    // By the current folder's bytes: its name need not be UTF-8.
+    const QString folder = QFileInfo(records).path();
+    if (QDir::isAbsolutePath(folder)) return folder;
+    const QString current = CurrentFolderPath();
+    return current.isEmpty() ? QString() : current + u'/' + folder;
 }
 
 void BringToFront(QWidget* window) {

@@ -38,8 +38,8 @@ WalkedPath Walk(const QByteArray& path, bool toFile) {
         return std::move(walked);
     };
     if (path.isEmpty()) return fail(ENOENT);
-    walked.folder = OwnedFd(
-        ::open(path.startsWith('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    walked.folder =
+        OwnedFd(::open(path.startsWith('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!walked.folder.valid()) return fail(errno);
 
     QList<QByteArray> todo = Parts(path);
@@ -85,8 +85,8 @@ WalkedPath Walk(const QByteArray& path, bool toFile) {
             return walked;
         }
         QByteArray pointsTo(4096, '\0');
-        const ssize_t size = ::readlinkat(part.get(), "", pointsTo.data(),
-                                          static_cast<size_t>(pointsTo.size()));
+        const ssize_t size =
+            ::readlinkat(part.get(), "", pointsTo.data(), static_cast<size_t>(pointsTo.size()));
         if (size <= 0 || size >= pointsTo.size()) {
             walked.refusal = {shownFolder, {SystemErrorText(size < 0 ? errno : ENAMETOOLONG)}};
             return walked;

@@ -1,6 +1,9 @@
 #include "storage/path_bytes.h"
 
+#include <unistd.h>
+
 #include <QUtf8StringView>
+#include <memory>
 
 namespace tambly {
 
@@ -73,6 +76,11 @@ QByteArray PathBytes(const QString& path) {
     if (textStart == 0) return path.toUtf8();
     bytes += QStringView(path).mid(textStart).toUtf8();
     return bytes;
+}
+
+QString CurrentFolderPath() {
+    const std::unique_ptr<char, decltype(&free)> current(getcwd(nullptr, 0), &free);
+    return current != nullptr && current.get()[0] == '/' ? PathFromBytes(current.get()) : QString();
 }
 
 QString PathForPlayer(const QString& path) {

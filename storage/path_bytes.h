@@ -15,6 +15,9 @@ QString PathFromBytes(const QByteArray& bytes);
 // The bytes PathFromBytes took; a plain QString path gives its UTF-8.
 QByteArray PathBytes(const QString& path);
 
+// The current folder, absolute; empty when the system cannot name it.
+QString CurrentFolderPath();
+
 // The path for a message: each byte that is no UTF-8 shows as U+FFFD.
 QString PathForPlayer(const QString& path);
 

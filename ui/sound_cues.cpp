@@ -1,5 +1,7 @@
 #include "ui/sound_cues.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -73,6 +75,12 @@ QString QtAudioOutput::CheckWaveFile(const QString& path) {
     const QFileInfo info(path);
     if (info.isDir()) {
         return tr("Не удалось открыть звук «%1»: это папка, а не файл.").arg(Shown(path));
+    }
+    // A FIFO would hold the open up until someone writes into it, and a device
+    // is no sound file either: only a regular file is opened.
+    struct stat kind {};
+    if (::stat(QFile::encodeName(path).constData(), &kind) == 0 && !S_ISREG(kind.st_mode)) {
+        return tr("Не удалось открыть звуковой файл «%1».").arg(Shown(path));
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {

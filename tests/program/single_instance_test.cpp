@@ -22,6 +22,8 @@
 #include <cstring>
 #include <optional>
 
+#include "storage/app_paths.h"
+#include "storage/path_bytes.h"
 #include "tests/support/env_guard.h"
 #include "tests/support/other_process.h"
 #include "tests/support/other_user.h"
@@ -186,6 +188,31 @@ TEST_F(SingleInstanceTest, AFirstCopyThatNeverAnswersIsStillReported) {
     ASSERT_FALSE(ListeningSocket(Runtime()).isEmpty());
     SingleInstance second(Data());
     EXPECT_EQ(second.Claim(), SingleInstance::Start::AnotherSilent);
+}
+
+// A game started in a folder whose name is no UTF-8 keeps its guard: the
+// second start there finds the first copy.
+TEST_F(SingleInstanceTest, AFolderNamedInAnOlderEncodingIsGuardedToo) {
+    const EnvGuard runtime("XDG_RUNTIME_DIR", Runtime());
+    const QByteArray current = Bytes(dir_.path()) + "/caf\xE9";
+    ASSERT_EQ(mkdir(current.constData(), 0755), 0);
+    ASSERT_EQ(mkdir((current + "/Data").constData(), 0755), 0);
+    ASSERT_EQ(chmod(current.constData(), 0755), 0);
+    ASSERT_EQ(chmod((current + "/Data").constData(), 0755), 0);
+    const int saved = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(saved, 0);
+    ASSERT_EQ(chdir(current.constData()), 0);
+    const AppPaths paths(Path(QStringLiteral("program")));
+    const QString data = DataFolder(paths);
+    EXPECT_EQ(PathBytes(data), current + "/Data");
+    {
+        SingleInstance first(data);
+        EXPECT_EQ(first.Claim(), SingleInstance::Start::Alone);
+        SingleInstance second(data);
+        EXPECT_EQ(second.Claim(), SingleInstance::Start::AnotherSilent);
+    }
+    EXPECT_EQ(fchdir(saved), 0);
+    close(saved);
 }
 
 // Two peers of the player's own connect: one says nothing, the other asks for

@@ -88,7 +88,8 @@ TEST_P(NotAFileTest, TheSavedGameIsAnErrorThatNamesTheFile) {
     QByteArray bytes;
     QString error;
     EXPECT_EQ(ReadFile(path, kMostBytesRead, &bytes, &error), ReadOutcome::Failed);
-    EXPECT_TRUE(error.startsWith(QStringLiteral("Не удалось ")) && error.contains(u'«' + path + u'»'))
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Не удалось ")) &&
+                error.contains(u'«' + path + u'»'))
         << error.toStdString();
     EXPECT_TRUE(bytes.isEmpty());
 }

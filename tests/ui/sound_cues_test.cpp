@@ -265,8 +265,10 @@ TEST_F(WaveCheckTest, RefusesWhatIsNoPlayableWaveAndNamesIt) {
     WriteFile(Path("avi.wav"), "RIFF" + Little32(4) + "AVI " + QByteArray(32, '\0'));
     WriteFile(Path("truncated.wav"), Wave(1).left(20));
     WriteFile(Path("mp3.wav"), Wave(0x55));
+    // Nobody writes into the FIFO: opening it would wait for ever.
+    ASSERT_EQ(mkfifo(QFile::encodeName(Path("fifo.wav")).constData(), 0600), 0);
     for (const char* name : {"folder.wav", "missing.wav", "empty.wav", "text.wav", "avi.wav",
-                             "truncated.wav", "mp3.wav"}) {
+                             "truncated.wav", "mp3.wav", "fifo.wav"}) {
         SCOPED_TRACE(name);
         const QString reason = QtAudioOutput::CheckWaveFile(Path(name));
         EXPECT_TRUE(reason.contains(QDir::toNativeSeparators(Path(name)))) << reason.toStdString();
