@@ -8,8 +8,15 @@
 // Anyone who can open a file can hold its lock, so only a lock file of the
 // player's own that nobody else may open counts: a link, another user's file,
 // or one open to others is neither waited for nor trusted.
+//
+// The lock file is made, checked and removed inside the folder its path leads
+// to, held by its descriptor (storage/folder_walk.h) from the walk to the
+// release: a folder swapped for a link on the way meanwhile gets no lock file.
 
+#include <QByteArray>
 #include <QString>
+
+#include "storage/folder_walk.h"
 
 namespace tambly {
 
@@ -38,6 +45,8 @@ class FileLock {
 
   private:
     QString path_;
+    OwnedFd folder_;  // the folder that holds the lock file, while it is held
+    QByteArray name_;
     int fd_ = -1;
 };
 

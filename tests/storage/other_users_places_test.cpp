@@ -21,6 +21,7 @@
 #include "storage/file_io.h"
 #include "storage/file_lock.h"
 #include "storage/records_file.h"
+#include "storage/records_merge.h"
 #include "storage/saved_game_file.h"
 #include "storage/settings_file.h"
 #include "test_files.h"
@@ -316,7 +317,8 @@ TEST_F(OtherUsersPlacesTest, ALinkAnotherUserPlacedIsNotReadThrough) {
 // without the sticky bit) swaps the player's folder for a link to a folder of
 // his own, again and again, while the player saves. Each save goes into the
 // player's folder or fails; none lands in the other user's folder, and none
-// leaves a temporary file behind.
+// leaves a temporary file behind. The records' writes take their lock in the
+// player's folder the same way: no lock file reaches the other folder either.
 TEST_F(OtherUsersPlacesTest, AFolderSwappedAboveTheSavesTakesNoneOfThemAway) {
     const QString shared = Folder(QStringLiteral("shared"), 0777, false);
     const QString theirs = Folder(QStringLiteral("theirs"), 0777, true);
@@ -337,9 +339,15 @@ TEST_F(OtherUsersPlacesTest, AFolderSwappedAboveTheSavesTakesNoneOfThemAway) {
     BoardSnapshot game;
     game.lines.assign(1, {1, 2, 3, 4, 5, 6, 7, 8, 9});
     int written = 0;
+    int recordsWritten = 0;
+    const QStringList entries{QStringLiteral("Игрок 3 10")};
     for (int save = 0; save < 2000; ++save) {
         QString error;
         if (WriteSavedGameFile(player + QStringLiteral("/digigts.sav"), game, &error)) ++written;
+        QStringList stored;
+        if (WriteRecordsMerged(player + QStringLiteral("/champions.sav"), entries, entries,
+                               &stored, &error, 0) == RecordsWrite::Written)
+            ++recordsWritten;
     }
     kill(swapper, SIGKILL);
     waitpid(swapper, nullptr, 0);
@@ -351,8 +359,10 @@ TEST_F(OtherUsersPlacesTest, AFolderSwappedAboveTheSavesTakesNoneOfThemAway) {
     }
 
     EXPECT_GT(written, 0);
+    EXPECT_GT(recordsWritten, 0);
     EXPECT_EQ(test::Entries(theirs), QStringList());
-    EXPECT_EQ(test::Entries(player), QStringList{QStringLiteral("digigts.sav")});
+    EXPECT_EQ(test::Entries(player),
+              (QStringList{QStringLiteral("champions.sav"), QStringLiteral("digigts.sav")}));
     EXPECT_EQ(test::ReadBytes(player + QStringLiteral("/digigts.sav")), FormatSavedGame(game));
     EXPECT_EQ(test::Entries(shared), QStringList{QStringLiteral("player")});
 }
