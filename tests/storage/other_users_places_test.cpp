@@ -345,8 +345,8 @@ TEST_F(OtherUsersPlacesTest, AFolderSwappedAboveTheSavesTakesNoneOfThemAway) {
         QString error;
         if (WriteSavedGameFile(player + QStringLiteral("/digigts.sav"), game, &error)) ++written;
         QStringList stored;
-        if (WriteRecordsMerged(player + QStringLiteral("/champions.sav"), entries, entries,
-                               &stored, &error, 0) == RecordsWrite::Written)
+        if (WriteRecordsMerged(player + QStringLiteral("/champions.sav"), entries, entries, &stored,
+                               &error, 0) == RecordsWrite::Written)
             ++recordsWritten;
     }
     kill(swapper, SIGKILL);
