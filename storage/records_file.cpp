@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <algorithm>
 
 #include "storage/cp1251.h"
 #include "storage/file_io.h"
@@ -33,21 +34,24 @@ QStringList ParseRecords(const QByteArray& text) {
     const qsizetype nul = text.indexOf('\0');
     const QString decoded = DecodeCp1251(nul < 0 ? text : text.first(nul));
     QStringList entries;
-    const qsizetype end = decoded.size();
+    const qsizetype size = decoded.size();
+    // The next CR and the next LF, each found by Qt's vectorised search and
+    // looked for again only once passed.
+    qsizetype cr = decoded.indexOf(u'\r');
+    qsizetype lf = decoded.indexOf(u'\n');
     qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < end) {
-        const QChar c = decoded.at(i);
-        if (c != u'\r' && c != u'\n') {
-            ++i;
-            continue;
+    while (start < size) {
+        if (cr >= 0 && cr < start) cr = decoded.indexOf(u'\r', start);
+        if (lf >= 0 && lf < start) lf = decoded.indexOf(u'\n', start);
+        const qsizetype end = cr < 0 ? lf : lf < 0 ? cr : qMin(cr, lf);
+        if (end < 0) {
+            entries.append(QString(decoded.constData() + start, size - start));
+            break;
         }
-        entries.append(decoded.mid(start, i - start));
-        ++i;
-        if (c == u'\r' && i < end && decoded.at(i) == u'\n') ++i;
-        start = i;
+        entries.append(QString(decoded.constData() + start, end - start));
+        start = end + 1;
+        if (end == cr && start == lf) ++start;  // CR LF
     }
-    if (start < end) entries.append(decoded.mid(start, end - start));
     return entries;
 }
 
@@ -65,6 +69,11 @@ QByteArray FormatRecords(const QStringList& entries) {
 }
 
 QString MakeStorable(const QString& text) {
+    // Most entries need no change and are not copied: a long list passes
+    // through here at every write.
+    const bool oneLineAlready = std::none_of(
+        text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n' || c == u'\0'; });
+    if (oneLineAlready) return KeepCp1251(text);
     QString oneLine = text;
     for (QChar& c : oneLine) {
         if (c == u'\r' || c == u'\n') {
