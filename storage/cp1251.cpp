@@ -52,16 +52,17 @@ const CodePage& Table() {
 template <typename Each>
 void ForEachByte(const QString& text, Each each) {
     const CodePage& page = Table();
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t unit = text.at(i).unicode();
-        if (QChar::isHighSurrogate(unit) && i + 1 < size && text.at(i + 1).isLowSurrogate()) {
-            ++i;
+    const QChar* at = text.constData();
+    const QChar* const end = at + text.size();
+    while (at != end) {
+        const char16_t unit = (at++)->unicode();
+        if (unit < 0x80) {
+            each(static_cast<char>(unit));
+        } else if (QChar::isHighSurrogate(unit) && at != end && at->isLowSurrogate()) {
+            ++at;
             each('?');
-        } else if (page.held.test(unit)) {
-            each(static_cast<char>(page.toByte[unit]));
         } else {
-            each('?');
+            each(page.held.test(unit) ? static_cast<char>(page.toByte[unit]) : '?');
         }
     }
 }
@@ -99,9 +100,11 @@ QByteArray EncodeCp1251(const QString& text) {
     if (IsAscii(text)) return text.toLatin1();
     // What the code page cannot hold becomes the visible '?' that the records
     // list also shows, not the converter's own substitute byte (0x1A).
-    QByteArray out;
-    out.reserve(text.size());
-    ForEachByte(text, [&out](char byte) { out.append(byte); });
+    // A byte for each character, never more than the text's units.
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* at = out.data();
+    ForEachByte(text, [&at](char byte) { *at++ = byte; });
+    out.truncate(at - out.constData());
     return out;
 }
 

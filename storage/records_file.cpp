@@ -24,6 +24,23 @@ bool CheckCodec(const QString& path, QString* error) {
     return false;
 }
 
+// Line breaks become spaces, a NUL '?'; most entries have neither and are
+// not copied, as a long list passes through here at every write.
+QString OneLine(const QString& text) {
+    const bool oneLineAlready = std::none_of(
+        text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n' || c == u'\0'; });
+    if (oneLineAlready) return text;
+    QString oneLine = text;
+    for (QChar& c : oneLine) {
+        if (c == u'\r' || c == u'\n') {
+            c = u' ';
+        } else if (c == u'\0') {
+            c = u'?';
+        }
+    }
+    return oneLine;
+}
+
 }  // namespace
 
 QStringList ParseRecords(const QByteArray& text) {
@@ -57,32 +74,21 @@ QStringList ParseRecords(const QByteArray& text) {
 
 QByteArray FormatRecords(const QStringList& entries) {
     // One text encoded once: a converter per entry made a long list slow.
+    // Encoding turns what the code page cannot hold into '?' as MakeStorable
+    // does, so only the line breaks and NULs are its part here.
     QString text;
     qsizetype size = 0;
     for (const QString& entry : entries) size += entry.size() + 2;
     text.reserve(size);
     for (const QString& entry : entries) {
-        text += MakeStorable(entry);
+        text += OneLine(entry);
         text += u"\r\n";
     }
     return EncodeCp1251(text);
 }
 
 QString MakeStorable(const QString& text) {
-    // Most entries need no change and are not copied: a long list passes
-    // through here at every write.
-    const bool oneLineAlready = std::none_of(
-        text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n' || c == u'\0'; });
-    if (oneLineAlready) return KeepCp1251(text);
-    QString oneLine = text;
-    for (QChar& c : oneLine) {
-        if (c == u'\r' || c == u'\n') {
-            c = u' ';
-        } else if (c == u'\0') {
-            c = u'?';
-        }
-    }
-    return KeepCp1251(oneLine);
+    return KeepCp1251(OneLine(text));
 }
 
 bool RecordsFileOpens(const QString& path, QString* error) {
