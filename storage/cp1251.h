@@ -1,7 +1,8 @@
 #pragma once
-// The 8-bit Windows-1251 code page of our text files, through Qt's converters
-// (backed by ICU), never through a table of our own. Its lower half is ASCII,
-// which is read without a converter.
+// The 8-bit Windows-1251 code page of our text files, as Qt's converters
+// (backed by ICU) map it, never by a table of our own: the converter is asked
+// once for each byte, and long texts are converted by what it answered. Its
+// lower half is ASCII, which is read without a converter.
 
 #include <QByteArray>
 #include <QString>

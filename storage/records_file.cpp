@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <algorithm>
 
 #include "storage/cp1251.h"
 #include "storage/file_io.h"
@@ -23,6 +24,23 @@ bool CheckCodec(const QString& path, QString* error) {
     return false;
 }
 
+// Line breaks become spaces, a NUL '?'; most entries have neither and are
+// not copied, as a long list passes through here at every write.
+QString OneLine(const QString& text) {
+    const bool oneLineAlready = std::none_of(
+        text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n' || c == u'\0'; });
+    if (oneLineAlready) return text;
+    QString oneLine = text;
+    for (QChar& c : oneLine) {
+        if (c == u'\r' || c == u'\n') {
+            c = u' ';
+        } else if (c == u'\0') {
+            c = u'?';
+        }
+    }
+    return oneLine;
+}
+
 }  // namespace
 
 QStringList ParseRecords(const QByteArray& text) {
@@ -33,47 +51,44 @@ QStringList ParseRecords(const QByteArray& text) {
     const qsizetype nul = text.indexOf('\0');
     const QString decoded = DecodeCp1251(nul < 0 ? text : text.first(nul));
     QStringList entries;
-    const qsizetype end = decoded.size();
+    const qsizetype size = decoded.size();
+    // The next CR and the next LF, each found by Qt's vectorised search and
+    // looked for again only once passed.
+    qsizetype cr = decoded.indexOf(u'\r');
+    qsizetype lf = decoded.indexOf(u'\n');
     qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < end) {
-        const QChar c = decoded.at(i);
-        if (c != u'\r' && c != u'\n') {
-            ++i;
-            continue;
+    while (start < size) {
+        if (cr >= 0 && cr < start) cr = decoded.indexOf(u'\r', start);
+        if (lf >= 0 && lf < start) lf = decoded.indexOf(u'\n', start);
+        const qsizetype end = cr < 0 ? lf : lf < 0 ? cr : qMin(cr, lf);
+        if (end < 0) {
+            entries.append(QString(decoded.constData() + start, size - start));
+            break;
         }
-        entries.append(decoded.mid(start, i - start));
-        ++i;
-        if (c == u'\r' && i < end && decoded.at(i) == u'\n') ++i;
-        start = i;
+        entries.append(QString(decoded.constData() + start, end - start));
+        start = end + 1;
+        if (end == cr && start == lf) ++start;  // CR LF
     }
-    if (start < end) entries.append(decoded.mid(start, end - start));
     return entries;
 }
 
 QByteArray FormatRecords(const QStringList& entries) {
     // One text encoded once: a converter per entry made a long list slow.
+    // Encoding turns what the code page cannot hold into '?' as MakeStorable
+    // does, so only the line breaks and NULs are its part here.
     QString text;
     qsizetype size = 0;
     for (const QString& entry : entries) size += entry.size() + 2;
     text.reserve(size);
     for (const QString& entry : entries) {
-        text += MakeStorable(entry);
+        text += OneLine(entry);
         text += u"\r\n";
     }
     return EncodeCp1251(text);
 }
 
 QString MakeStorable(const QString& text) {
-    QString oneLine = text;
-    for (QChar& c : oneLine) {
-        if (c == u'\r' || c == u'\n') {
-            c = u' ';
-        } else if (c == u'\0') {
-            c = u'?';
-        }
-    }
-    return KeepCp1251(oneLine);
+    return KeepCp1251(OneLine(text));
 }
 
 bool RecordsFileOpens(const QString& path, QString* error) {

@@ -32,13 +32,18 @@ RecordsWrite WriteRecordsMerged(const QString& path, const QStringList& lastRead
     FileLock lock(LockPath(path));
     if (lock.Take(lockWaitMs) == FileLock::Outcome::Busy) return RecordsWrite::Busy;
 
+    // What the file gives back is stored as it is already: each of its lines
+    // is one entry, and every byte of the code page reads as a character it
+    // holds. Only what this copy adds may need to be made storable.
     QStringList merged;
+    qsizetype fromFile = 0;
     if (ReadRecordsFile(path, &merged, nullptr)) {
+        fromFile = merged.size();
         merged += EntriesAddedSince(lastRead, list);
     } else {
         merged = list;
     }
-    for (QString& entry : merged) entry = MakeStorable(entry);
+    for (qsizetype i = fromFile; i < merged.size(); ++i) merged[i] = MakeStorable(merged[i]);
     if (!WriteRecordsFile(path, merged, error)) return RecordsWrite::Failed;
     *written = merged;
     return RecordsWrite::Written;
