@@ -1,27 +1,11 @@
 #include "ui/spoken_notice.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
+#include "ui/accessible_role.h"
 
 namespace tambly {
 
-namespace {
-
-QAccessibleInterface* MakeNoticeAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("tambly::SpokenNotice") && object != nullptr &&
-        object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
-    return nullptr;
-}
-
-}  // namespace
-
 SpokenNotice::SpokenNotice(QWidget* parent) : QWidget(parent) {
-    static const bool installed = [] {
-        QAccessible::installFactory(MakeNoticeAccessible);
-        return true;
-    }();
-    (void)installed;
+    GiveWidgetsRole("tambly::SpokenNotice", QAccessible::Notification);
     setObjectName(QStringLiteral("SpokenNotice"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
