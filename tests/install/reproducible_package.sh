@@ -17,7 +17,7 @@ ls "$first"/*.deb >/dev/null 2>&1 || { echo "FAIL: no packages in $first: run in
     >/dev/null || { echo "FAIL: the second build (log in $second/build.log)"; exit 1; }
 
 source "$here/checks.sh"
-check "the build with nocheck ran no tests" bash -c "! grep -Eq 'tests passed|tests failed|obj-tests' '$second/build.log'"
+check "the build with nocheck ran no tests" bash -c "! grep -Eq 'tests passed|tests failed|BUILD_TESTING' '$second/build.log'"
 # Shows what differs inside two packages: their control fields and files.
 differences() {
     local a="$1" b="$2" work
