@@ -59,7 +59,10 @@ void BM_RecordsWindowAtStart(benchmark::State& state) {
     }
 }
 
-void BM_RecordsWindowFirstShown(benchmark::State& state) {
+// Times `action` alone on a window made afresh for each iteration, as the
+// start makes it, the making and the closing left out.
+template <class Action>
+void TimeOnAFreshWindow(benchmark::State& state, Action action) {
     RecordsCopy& copy = Copy(static_cast<int>(state.range(0)));
     testing::DialogLog log;
     testing::FakeDialogs boxes(log);
@@ -67,27 +70,24 @@ void BM_RecordsWindowFirstShown(benchmark::State& state) {
         state.PauseTiming();
         auto form = std::make_unique<TForm3>(copy.paths, boxes);
         state.ResumeTiming();
-        form->ShowRecords();
-        QCoreApplication::processEvents();  // laid out and painted
+        action(*form);
         state.PauseTiming();
         form.reset();
         state.ResumeTiming();
     }
 }
 
+void BM_RecordsWindowFirstShown(benchmark::State& state) {
+    TimeOnAFreshWindow(state, [](TForm3& form) {
+        form.ShowRecords();
+        QCoreApplication::processEvents();  // laid out and painted
+    });
+}
+
 void BM_WinBeforeTheListIsShown(benchmark::State& state) {
-    RecordsCopy& copy = Copy(static_cast<int>(state.range(0)));
-    testing::DialogLog log;
-    testing::FakeDialogs boxes(log);
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto form = std::make_unique<TForm3>(copy.paths, boxes);
-        state.ResumeTiming();
-        form->AddEntry(QStringLiteral("Игрок - строк = 12, ходов = 40."));
-        state.PauseTiming();
-        form.reset();
-        state.ResumeTiming();
-    }
+    TimeOnAFreshWindow(state, [](TForm3& form) {
+        form.AddEntry(QStringLiteral("Игрок - строк = 12, ходов = 40."));
+    });
 }
 
 BENCHMARK(BM_RecordsWindowAtStart)->Arg(3)->Arg(600000)->Unit(benchmark::kMicrosecond);
